@@ -17,7 +17,10 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
 
-if [ -s examples/keywords.kw ]; then
-  build/kwhash/kwhash -p -t < examples/keywords.kw > build/keywords_lookup.c
-  echo "kwhash example: examples/keywords.kw -> build/keywords_lookup.c"
+if build/kwhash/kwhash -a -C -l examples/c_keywords.kw > build/c_keywords_lookup.c; then
+  echo "kwhash example: examples/c_keywords.kw -> build/c_keywords_lookup.c"
+  grep -n 'in_word_set' build/c_keywords_lookup.c | head -3 || true
+else
+  echo "kwhash example failed" >&2
+  exit 1
 fi
