@@ -1,0 +1,53 @@
+#ifndef KWHASH_KEY_LIST_H
+#define KWHASH_KEY_LIST_H
+
+#include <cstdint>
+
+#include "List_Node.h"
+#include "Vectors.h"
+
+// The keyword list of a run and the texts read with it.
+class Key_List
+{
+public:
+  Key_List ();
+  ~Key_List ();
+
+  Key_List (const Key_List &) = delete;
+  Key_List &operator= (const Key_List &) = delete;
+
+  // Reads the whole input from standard input; 0, or -1 on failure.
+  int read_keys ();
+  void dump ();
+  int keyword_list_length ();
+  int max_key_length ();
+
+  static const char *const default_array_type;
+  static const char *const default_return_type;
+  static int field_width;
+  static int determined_[Vectors::ALPHA_SIZE];
+
+  List_Node *head;
+  int32_t total_duplicates;
+  const char *array_type;
+  const char *return_type;
+  const char *struct_tag;
+  char *include_src;
+  int32_t max_key_len;
+  int32_t min_key_len;
+  int32_t min_hash_value;
+  int32_t max_hash_value;
+  int32_t occurrence_sort;
+  int32_t hash_sort;
+  int32_t alpha_sort;
+  int32_t has_trailing_code;
+  int32_t list_length;
+  int32_t total_keywords;
+
+private:
+  char *special_input (char terminator);
+  char *save_include_src ();
+  int output_types ();
+};
+
+#endif
