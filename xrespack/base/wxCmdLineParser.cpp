@@ -16,8 +16,7 @@ wxCmdLineParser::wxCmdLineParser(int argc, char** argv)
 void wxCmdLineParser::SetDesc(const wxCmdLineEntryDesc* desc)
 {
     entries.clear();
-    for (; desc != nullptr && desc->kind != wxCMD_LINE_NONE; ++desc)
-    {
+    for (; desc != nullptr && desc->kind != wxCMD_LINE_NONE; ++desc) {
         Entry entry;
         entry.desc = *desc;
         entries.push_back(entry);
@@ -52,6 +51,21 @@ const wxCmdLineParser::Entry* wxCmdLineParser::FindByName(const std::string& nam
             return &entry;
     }
     return nullptr;
+}
+
+bool wxCmdLineParser::Found(const std::string& name) const
+{
+    const Entry* entry = FindByName(name);
+    return entry != nullptr && entry->found;
+}
+
+bool wxCmdLineParser::Found(const std::string& name, std::string* value) const
+{
+    const Entry* entry = FindByName(name);
+    if (entry == nullptr || !entry->found)
+        return false;
+    *value = entry->value;
+    return true;
 }
 
 int wxCmdLineParser::Parse(bool showUsage)
