@@ -3,6 +3,7 @@
 #include "base/wxLog.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 wxFFile::~wxFFile()
 {
@@ -62,14 +63,10 @@ void wxFFile::Detach()
 
 long long wxFFile::Length() const
 {
-    if (stream == nullptr)
+    struct stat info;
+    if (stream == nullptr || fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode))
         return -1;
-    long here = std::ftell(stream);
-    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0)
-        return -1;
-    long end = std::ftell(stream);
-    std::fseek(stream, here, SEEK_SET);
-    return end;
+    return info.st_size;
 }
 
 size_t wxFFile::Read(void* buffer, size_t count)

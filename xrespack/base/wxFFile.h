@@ -31,7 +31,7 @@ public:
     const std::string& GetName() const { return name; }
     FILE* fp() const { return stream; }
 
-    // Length in bytes, -1 on failure.
+    // Length in bytes of a plain file, -1 for anything else.
     long long Length() const;
     // Returns the number of bytes read; fewer than count at the end of the
     // file, or after an error, which is logged.
