@@ -62,6 +62,11 @@ struct AcceptedCase
     std::vector<std::string> params;
 };
 
+std::ostream& operator<<(std::ostream& out, const AcceptedCase& c)
+{
+    return out << testing::PrintToString(c.args);
+}
+
 class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase>
 {
 };
@@ -103,6 +108,11 @@ struct RejectedCase
     std::vector<std::string> args;
     std::string message;
 };
+
+std::ostream& operator<<(std::ostream& out, const RejectedCase& c)
+{
+    return out << testing::PrintToString(c.args);
+}
 
 class RejectedCommandLine : public testing::TestWithParam<RejectedCase>
 {

@@ -14,6 +14,11 @@ struct SplitCase
     std::string full, dir, name, ext;
 };
 
+std::ostream& operator<<(std::ostream& out, const SplitCase& c)
+{
+    return out << testing::PrintToString(c.full);
+}
+
 class SplitPath : public testing::TestWithParam<SplitCase>
 {
 };

@@ -75,6 +75,11 @@ struct WildCase
     bool matches;
 };
 
+std::ostream& operator<<(std::ostream& out, const WildCase& c)
+{
+    return out << testing::PrintToString(c.pattern + " ~ " + c.name);
+}
+
 class MatchWild : public testing::TestWithParam<WildCase>
 {
 };
