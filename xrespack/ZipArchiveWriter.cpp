@@ -12,17 +12,25 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
     if (verboseMode)
         std::fputs(("compressing " + outputFile + "...\n").c_str(), stdout);
 
+    // zip adds ".zip" to an archive name without an extension (and would
+    // update an archive of that name lying there), so such an archive is made
+    // under a free name with the extension and then renamed.
+    const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
+    const std::string archive = outputName.find('.') == std::string::npos
+                                    ? WorkFilePath(MakeInternalName(".zip", workFiles))
+                                    : outputFile;
+
     std::vector<std::string> command = {"zip", "-9", "-j"};
     if (!verboseMode)
         command.push_back("-q");
-    command.push_back(outputFile);
+    command.push_back(archive);
     for (const std::string& workFile : workFiles)
         // zip would read a leading "-" as an option; with -j the "./" is not stored.
         command.push_back(workFile.compare(0, 1, "-") == 0 ? "./" + workFile : workFile);
 
     const std::string previousDir = wxGetCwd();
-    // zip is given the work-file names relative to the output directory; in
-    // another directory it would pack whatever lies there under those names.
+    // The work-file names are relative to the output directory; elsewhere zip
+    // would pack whatever lies there under those names.
     if (!wxSetWorkingDirectory(outputDir))
     {
         wxLogSysError("Can not change to directory '" + outputDir + "'");
@@ -42,9 +50,14 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
     {
         wxLogError("Making the archive " + outputFile + " failed: zip exited with status " +
                    std::to_string(status));
-        // Whatever zip left behind may lack work files; a failed build leaves no output.
-        if (!IsDirectoryEntry(outputFile))
-            wxRemoveFile(outputFile);
+        // What zip left behind may lack work files; a failed build leaves no output.
+        if (!IsDirectoryEntry(archive))
+            wxRemoveFile(archive);
+        exitCode = 1;
+    }
+    else if (archive != outputFile && !wxRenameFile(archive, outputFile))
+    {
+        wxRemoveFile(archive);
         exitCode = 1;
     }
 }

@@ -9,4 +9,7 @@ bool EntryExists(const std::string& path);
 // True for a directory itself; a symbolic link to one is not followed.
 bool IsDirectoryEntry(const std::string& path);
 
+// Replaces newName by oldName, in one step; logs and returns false on failure.
+bool wxRenameFile(const std::string& oldName, const std::string& newName);
+
 #endif

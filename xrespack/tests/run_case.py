@@ -4,10 +4,12 @@
 A case directory holds:
   args      the command line, one argument per line (may be absent: no arguments)
   inputs/   copied into a fresh working directory before the run (may be absent)
+  dirs      optional: empty directories to make in the working directory, one per line
   env       optional KEY=VALUE lines added to the environment
   stdout, stderr, status
             the expected streams and exit status
-  files     optional: every file that must be left in the working directory, one per line
+  files     optional: every file (and, with a trailing "/", directory) that must be left in
+            the working directory, one per line
   archive   optional: the archive's path, then its member names in order, one per line
   expected/ optional: files that must exist after the run with exactly these bytes
 
@@ -36,8 +38,11 @@ def matches(expected, actual, cwd):
 
 
 def files_below(root):
+    """Every file below root, and every directory with a trailing "/"."""
     found = []
-    for base, _, names in os.walk(root):
+    for base, dirs, names in os.walk(root):
+        for name in dirs:
+            found.append(os.path.relpath(os.path.join(base, name), root) + "/")
         for name in names:
             found.append(os.path.relpath(os.path.join(base, name), root))
     return sorted(found)
@@ -52,6 +57,10 @@ def run(program, case):
             shutil.copytree(inputs, cwd, symlinks=True)
         else:
             os.mkdir(cwd)
+        dirs_file = os.path.join(case, "dirs")
+        if os.path.exists(dirs_file):
+            for name in read_lines(dirs_file):
+                os.makedirs(os.path.join(cwd, name))
         args_file = os.path.join(case, "args")
         args = [a.replace("{CWD}", cwd) for a in read_lines(args_file)] if os.path.exists(args_file) else []
         env = dict(os.environ)
@@ -92,7 +101,7 @@ def run(program, case):
 
         expected_dir = os.path.join(case, "expected")
         if os.path.isdir(expected_dir):
-            for name in files_below(expected_dir):
+            for name in (n for n in files_below(expected_dir) if not n.endswith("/")):
                 with open(os.path.join(expected_dir, name), "rb") as f:
                     want = f.read()
                 try:
