@@ -34,9 +34,10 @@ std::string ReadFileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd)
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd,
+                         const std::string& stdoutPath)
 {
-    const std::string outFile = TemporaryFile();
+    const std::string outFile = stdoutPath.empty() ? TemporaryFile() : stdoutPath;
     const std::string errFile = TemporaryFile();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -58,18 +59,22 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
             result.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.out = ReadFileBytes(outFile);
     result.err = ReadFileBytes(errFile);
-    std::remove(outFile.c_str());
+    if (stdoutPath.empty())
+    {
+        result.out = ReadFileBytes(outFile);
+        std::remove(outFile.c_str());
+    }
     std::remove(errFile.c_str());
     return result;
 }
 
-ProcessResult RunXrespack(const std::vector<std::string>& args, const std::string& cwd)
+ProcessResult RunXrespack(const std::vector<std::string>& args, const std::string& cwd,
+                          const std::string& stdoutPath)
 {
     std::vector<std::string> argv = {XRESPACK_PROGRAM};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProcess(argv, cwd);
+    return RunProcess(argv, cwd, stdoutPath);
 }
 
 std::vector<std::string> ArchiveMembers(const std::string& archive)

@@ -193,4 +193,11 @@ TEST_F(ProjectTest, HeaderRecordsFollowInputsAndTopLevelObjects)
     EXPECT_EQ(header.find("class ", at), std::string::npos);
 }
 
+TEST_F(ProjectTest, StringListToStandardOutputThatCannotBeWritten)
+{
+    const ProcessResult result = RunXrespack({"-g", "main.xrc"}, run, "/dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Error: can't close file 'standard output'"), std::string::npos) << result.err;
+}
+
 }
