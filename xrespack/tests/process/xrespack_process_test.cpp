@@ -138,10 +138,13 @@ TEST_F(ProjectTest, ReferenceFormsAndWhereTheyAreCopiedFrom)
     dir.Write("run/two/pic.png", "from two");
     dir.Write("run/two/ blank.png ", "blanks around");
     dir.Write("run/two/side.png", "side by side");
+    dir.Write("run/C:\\drive.png", "beside the working directory");
+    dir.Write("run/one/img\\back.png", "beside the resource");
     const std::string absolute = Path("img/open.png");
     dir.Write("run/one/a.xrc", "<resource><object class=\"wxFrame\" name=\"a\"><bitmap>pic.png</bitmap>"
                                "<icon><bitmap>" + absolute + "</bitmap></icon>"
-                               "<bitmap>pic.png</bitmap></object></resource>");
+                               "<bitmap>pic.png</bitmap><bitmap>C:\\drive.png</bitmap>"
+                               "<bitmap>img\\back.png</bitmap></object></resource>");
     dir.Write("run/two/b.xrc", "<resource><object class=\"wxFrame\" name=\"b\"><bitmap>pic.png</bitmap>"
                                "<bitmap> blank.png </bitmap><url>side.png<![CDATA[pic.png]]></url>"
                                "</object></resource>");
@@ -154,10 +157,13 @@ TEST_F(ProjectTest, ReferenceFormsAndWhereTheyAreCopiedFrom)
     const std::string archive = Path("resource.xrs");
     EXPECT_EQ(ArchiveMembers(archive),
               (std::vector<std::string>{"resource.xrs$pic.png", "resource.xrs$" + flatAbsolute,
+                                        "resource.xrs$C__drive.png", "resource.xrs$img_back.png",
                                         "resource.xrs$one_a.xrc", "resource.xrs$ blank.png ",
                                         "resource.xrs$side.png", "resource.xrs$two_b.xrc"}));
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$pic.png"), "from two") << "the copy made last is packed";
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$" + flatAbsolute), ReadFileBytes(absolute));
+    EXPECT_EQ(ArchiveMember(archive, "resource.xrs$C__drive.png"), "beside the working directory");
+    EXPECT_EQ(ArchiveMember(archive, "resource.xrs$img_back.png"), "beside the resource");
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$ blank.png "), "blanks around");
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$side.png"), "side by side");
     const std::string rewritten = ArchiveMember(archive, "resource.xrs$two_b.xrc");
