@@ -198,6 +198,15 @@ TEST_F(XmlDocument, DeepButAllowedNestingLoadsAndFrees)
     EXPECT_TRUE(doc.Save(dir / "deep.xrc"));
 }
 
+TEST_F(XmlDocument, LongSectionsOfManyLinesLoadInLinearTime)
+{
+    // Expat hands such sections over line by line.
+    std::string lines = Repeated("0123456789abcdef\n", 400000);
+    ASSERT_NE(Load("<a><![CDATA[" + lines + "]]><b>" + lines + "</b></a>"), "failed");
+    EXPECT_EQ(doc.GetRoot()->GetChildren()->GetContent(), lines);
+    EXPECT_EQ(doc.GetRoot()->GetChildren()->GetNext()->GetChildren()->GetContent(), lines);
+}
+
 TEST_F(XmlDocument, SavedFileLoadsToTheSameTree)
 {
     std::string tricky = "<r a=\"tab&#9;nl&#10;cr&#13;q&quot;'&amp;&lt;&gt;\" x=\"\xc3\xa4\">"
