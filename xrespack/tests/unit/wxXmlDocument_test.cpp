@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 
 namespace {
@@ -242,6 +243,30 @@ TEST_F(XmlDocument, SaveFailuresAreReported)
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("can't open file '" + dir.path + "/no dir/x.xrc'"), std::string::npos) << log;
     EXPECT_NE(log.find("'/dev/full'"), std::string::npos) << log;
+}
+
+TEST_F(XmlDocument, DamagedDocumentsFailCleanlyOrSurviveSaving)
+{
+    const std::string valid = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<resource a=\"1\"><object "
+                              "class=\"wxDialog\" name=\"d\"><bitmap>x.png<![CDATA[y]]></bitmap></object>"
+                              "</resource>\n";
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = valid;
+        for (int change = 0; change < 1 + round % 2; ++change)
+            bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+        if (round % 5 == 0)
+            bytes.resize(random() % bytes.size());
+        std::string log;
+        std::string tree = Load(bytes, &log);
+        EXPECT_EQ(tree == "failed", !log.empty()) << log;
+        if (tree != "failed") {
+            ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+            wxXmlDocument again;
+            ASSERT_TRUE(again.Load(dir / "saved.xrc"));
+            EXPECT_EQ(Dump(again.GetRoot()), tree);
+        }
+    }
 }
 
 TEST(XmlNode, OwnsAndOrdersItsChildren)
