@@ -177,6 +177,25 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenDocument,
                                          BrokenCase{std::string("<a>\0</a>", 8), "not well-formed \\(invalid token\\)", 1},
                                          BrokenCase{Repeated("<a>", 2001), "elements nested too deeply", 1}));
 
+TEST_F(XmlDocument, EntityExpansionBombIsRefused)
+{
+    std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY e0 \"lol\">\n";
+    for (int level = 1; level < 10; ++level)
+        bytes += "<!ENTITY e" + std::to_string(level) + " \"" + Repeated("&e" + std::to_string(level - 1) + ";", 10) +
+                 "\">\n";
+    bytes += "]>\n<r><label>&e9;</label></r>\n";
+    std::string log;
+    EXPECT_EQ(Load(bytes, &log), "failed");
+    EXPECT_NE(log.find("XML parsing error: 'limit on input amplification factor"), std::string::npos) << log;
+}
+
+TEST_F(XmlDocument, ExternalEntitiesAreNotRead)
+{
+    dir.Write("secret", "SECRET");
+    EXPECT_EQ(Load("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + dir.path + "/secret\">]>\n<r><label>a&x;b</label></r>"),
+              "r()[label()[\"ab\"]]");
+}
+
 TEST_F(XmlDocument, MissingFileIsLogged)
 {
     testing::internal::CaptureStderr();
