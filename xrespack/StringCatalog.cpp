@@ -2,7 +2,6 @@
 
 #include "EscapeCatalogText.h"
 #include "base/wxFFile.h"
-#include "base/wxLog.h"
 #include "base/wxXmlDocument.h"
 
 #include <cstdio>
@@ -49,16 +48,9 @@ std::vector<std::string> XmlResApp::CollectStringsFromInputs()
     std::vector<std::string> strings;
     for (const std::string& path : inputFiles)
     {
-        if (verboseMode)
-            std::fputs(("processing " + path + "...\n").c_str(), stdout);
-
         wxXmlDocument doc;
-        if (!doc.Load(path, "UTF-8"))
-        {
-            wxLogError("Error parsing file " + path);
-            exitCode = 1;
+        if (!LoadInput(path, doc))
             continue;
-        }
         const std::vector<std::string> found = CollectStringsFromNode(doc.GetRoot());
         strings.insert(strings.end(), found.begin(), found.end());
     }

@@ -171,16 +171,9 @@ std::vector<std::string> XmlResApp::PrepareInputs()
     std::vector<std::string> workFiles;
     for (const std::string& path : inputFiles)
     {
-        if (verboseMode)
-            std::fputs(("processing " + path + "...\n").c_str(), stdout);
-
         wxXmlDocument doc;
-        if (!doc.Load(path, "UTF-8"))
-        {
-            wxLogError("Error parsing file " + path);
-            exitCode = 1;
+        if (!LoadInput(path, doc))
             continue;
-        }
 
         std::string inputDir, name, ext;
         wxFileName::SplitPath(path, &inputDir, &name, &ext);
@@ -268,6 +261,17 @@ void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
 {
     for (const std::string& workFile : workFiles)
         RemoveUnlessDirectory(WorkFilePath(workFile));
+}
+
+bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)
+{
+    if (verboseMode)
+        std::fputs(("processing " + path + "...\n").c_str(), stdout);
+    if (doc.Load(path, "UTF-8"))
+        return true;
+    wxLogError("Error parsing file " + path);
+    exitCode = 1;
+    return false;
 }
 
 std::string XmlResApp::WorkFilePath(const std::string& workFile) const

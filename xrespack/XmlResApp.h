@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxCmdLineParser;
+class wxXmlDocument;
 class wxXmlNode;
 
 // The application: holds the settings read from the command line and the
@@ -33,6 +34,9 @@ public:
     void RemoveWorkFiles(const std::vector<std::string>& workFiles);
     // outputDir, the separator and the work-file name.
     std::string WorkFilePath(const std::string& workFile) const;
+    // Loads one input as UTF-8, with its progress line; a failure is logged
+    // and recorded in exitCode.
+    bool LoadInput(const std::string& path, wxXmlDocument& doc);
 
     // Writers, each given the work-file list of the build.
     void WriteZipArchive(const std::vector<std::string>& workFiles);
