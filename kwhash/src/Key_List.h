@@ -22,6 +22,21 @@ public:
   int keyword_list_length ();
   int max_key_length ();
 
+  // Orderings of the list, all through the one merge sort.
+  void reorder ();
+  List_Node *sort ();
+  List_Node *string_sort ();
+
+  // Writes the generated code that follows the header comments; 0, or -1.
+  int output ();
+
+  void output_min_max ();
+  void output_keyword_table ();
+
+  // The whole output of the search modes (options B and b).
+  int output_binary_search_function ();
+  int output_linear_search_function ();
+
   static const char *const default_array_type;
   static const char *const default_return_type;
   static int field_width;
@@ -45,6 +60,11 @@ public:
   int32_t total_keywords;
 
 private:
+  List_Node *merge (List_Node *list_1, List_Node *list_2);
+  List_Node *merge_sort (List_Node *list);
+  int search_output_head ();
+  void search_output_tail ();
+
   char *special_input (char terminator);
   char *save_include_src ();
   int output_types ();
