@@ -813,6 +813,10 @@ Key_List::output ()
                         option.function_name ());
       output_hash_function ();
 
+      // With option G a fallback to the switch form finds the keyword
+      // table already written at file scope; its body takes the keywords
+      // from there, so that the table is not left unused.
+      int switch_uses_keyword_table = 0;
       if (option[GLOBAL])
         {
           if (option[SWITCH])
@@ -825,7 +829,8 @@ Key_List::output ()
               if (option[LENTABLE])
                 output_keylength_table ();
               output_keyword_table ();
-              if (output_lookup_array () == -1)
+              switch_uses_keyword_table = output_lookup_array ();
+              if (switch_uses_keyword_table == -1)
                 {
                   ACE_DEBUG ((LM_DEBUG, "%p\n", "output_lookup_array"));
                   return -1;
@@ -852,7 +857,7 @@ Key_List::output ()
                           "    };\n\n");
 
       if (option[SWITCH])
-        output_switch (0);
+        output_switch (switch_uses_keyword_table);
       else if (option[GLOBAL])
         output_lookup_function ();
       else
@@ -1034,25 +1039,28 @@ Key_List::output_hash_function ()
   Options::reset ();
   int key_pos = Options::get ();
 
+  ACE_OS::printf ("\n    };\n");
+  // A string of length 0 reaches the hash only with an empty keyword or
+  // under option O; it must not be read at its last character.
+  const char *empty_string_guard = min_key_len == 0 || option[OPTIMIZE]
+    ? "  if (len == 0)\n    return 0;\n" : "";
+
   if (option[DEFAULTCHARS])
     {
       if (fold)
-        ACE_OS::printf ("\n    };\n  return %sasso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
+        ACE_OS::printf ("%s  return %sasso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
                         " + asso_values[(unsigned char) charmap[(unsigned char) str[0]]];\n}\n\n",
-                        length_term);
+                        empty_string_guard, length_term);
       else
-        ACE_OS::printf ("\n    };\n  return %sasso_values[(unsigned char) str[len - 1]]"
+        ACE_OS::printf ("%s  return %sasso_values[(unsigned char) str[len - 1]]"
                         " + asso_values[(unsigned char) str[0]];\n}\n\n",
-                        length_term);
+                        empty_string_guard, length_term);
     }
   else if (option[ALLCHARS] || key_pos > min_key_len)
     {
-      if (option[NOLENGTH])
-        ACE_OS::printf ("\n    };\n  unsigned int hval = %s;\n\n  switch (%s)\n    {\n      default:\n",
-                        "0", "len");
-      else
-        ACE_OS::printf ("\n    };\n  unsigned int hval = %s;\n\n  switch (%s)\n    {\n      default:\n",
-                        "len", "hval");
+      ACE_OS::printf ("  unsigned int hval = %s;\n\n%s  switch (%s)\n    {\n      default:\n",
+                      option[NOLENGTH] ? "0" : "len", empty_string_guard,
+                      option[NOLENGTH] ? "len" : "hval");
 
       const char *case_line = fold
         ? "      case %d:\n        hval += asso_values[(unsigned char) charmap[(unsigned char) str[%d]]];\n"
@@ -1100,7 +1108,7 @@ Key_List::output_hash_function ()
     }
   else
     {
-      ACE_OS::printf ("\n    };\n  return %s", length_term);
+      ACE_OS::printf ("%s  return %s", empty_string_guard, length_term);
       while (key_pos != Options::EOS && key_pos != Options::WORD_END)
         {
           ACE_OS::printf (fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[%d]]]"
@@ -1450,10 +1458,12 @@ Key_List::output_lookup_function ()
         ACE_OS::printf (") && len == strlen (*ptr");
     }
 
+  // Under option O the group loop can still end without a match, and a
+  // function must not flow off its end.
   ACE_OS::printf ("))\n                  return %sptr%s%s;\n            }\n        }\n    %s\n}\n",
                   structure_mode () ? "" : "*",
                   keyword_of_entry ? "->" : "", entry_key_name,
-                  option[OPTIMIZE] ? "" : "}\n  return 0;");
+                  option[OPTIMIZE] ? "return 0;" : "}\n  return 0;");
 }
 
 namespace
@@ -1476,40 +1486,30 @@ Key_List::output_switch (int use_keyword_table)
   if (!option[GLOBAL] && !use_keyword_table && pointer_mode ())
     output_keyword_table ();
 
-  char comparison[512];
-  const char *first_char = first_char_text ();
+  std::string comparison;
   if (pointer_mode ())
     {
+      const std::string key_name = option.key_name ();
       const char *function = option[COMP]
         ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
         : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
-      ACE_OS::snprintf (comparison, sizeof comparison,
-                        option[COMP]
-                        ? "%s == *resword->%s && !%s (str + 1, resword->%s + 1, len - 1)"
-                        : "%s == *resword->%s && !%s (str + 1, resword->%s + 1)",
-                        first_char, option.key_name (), function, option.key_name ());
+      comparison = first_char_text () + (" == *resword->" + key_name) + " && !"
+        + function + " (str + 1, resword->" + key_name
+        + (option[COMP] ? " + 1, len - 1)" : " + 1)");
     }
   else if (option[STRCASECMP])
     // Without option c only the unbounded helper is written.
-    ACE_OS::snprintf (comparison, sizeof comparison, "%s",
-                      option[COMP]
-                      ? "charmap[(unsigned char) *str] == *resword && !strncasecmp (str + 1, resword + 1, len - 1)"
-                      : "charmap[(unsigned char) *str] == *resword && !strcasecmp (str + 1, resword + 1)");
+    comparison = option[COMP]
+      ? "charmap[(unsigned char) *str] == *resword && !strncasecmp (str + 1, resword + 1, len - 1)"
+      : "charmap[(unsigned char) *str] == *resword && !strcasecmp (str + 1, resword + 1)";
   else
-    ACE_OS::snprintf (comparison, sizeof comparison, "%s",
-                      option[COMP]
-                      ? "*str == *resword && !strncmp (str + 1, resword + 1, len - 1)"
-                      : "*str == *resword && !strcmp (str + 1, resword + 1)");
+    comparison = option[COMP]
+      ? "*str == *resword && !strncmp (str + 1, resword + 1, len - 1)"
+      : "*str == *resword && !strcmp (str + 1, resword + 1)";
   if (needs_length_guard ())
-    {
-      const size_t used = strlen (comparison);
-      if (pointer_mode ())
-        ACE_OS::snprintf (comparison + used, sizeof comparison - used,
-                          " && len == strlen (resword->%s)", option.key_name ());
-      else
-        ACE_OS::snprintf (comparison + used, sizeof comparison - used,
-                          " && len == strlen (resword)");
-    }
+    comparison += pointer_mode ()
+      ? std::string (" && len == strlen (resword->") + option.key_name () + ")"
+      : std::string (" && len == strlen (resword)");
 
   output_lookup_prologue ();
 
@@ -1519,6 +1519,7 @@ Key_List::output_switch (int use_keyword_table)
   const bool resword_form = option[POINTER] || option[DUP] || use_keyword_table;
   const bool length_variable = option[LENTABLE] && !option[DUP];
 
+  bool range_tested = false;
   for (List_Node *block = head; block; )
     {
       int groups = 0;
@@ -1531,10 +1532,11 @@ Key_List::output_switch (int use_keyword_table)
           groups++;
         }
 
-      if (total_switches == 1 || groups < block_size)
-        ACE_OS::printf ("            {\n");
-      else
+      range_tested = !(total_switches == 1 || groups < block_size);
+      if (range_tested)
         ACE_OS::printf ("          if (key <= %d)\n            {\n", last_group->hash_value);
+      else
+        ACE_OS::printf ("            {\n");
 
       if (resword_form)
         {
@@ -1550,7 +1552,7 @@ Key_List::output_switch (int use_keyword_table)
             {
               ACE_OS::printf ("                case %*d:\n", field_width,
                               group->hash_value - base);
-              output_switch_case (group, comparison, use_keyword_table);
+              output_switch_case (group, comparison.c_str (), use_keyword_table);
             }
           ACE_OS::printf ("                default: return 0;\n                }\n");
           if (option[OPTIMIZE])
@@ -1559,10 +1561,10 @@ Key_List::output_switch (int use_keyword_table)
             {
               if (length_variable)
                 ACE_OS::printf ("              if (len == key_len && %s)\n"
-                                "                return resword;\n", comparison);
+                                "                return resword;\n", comparison.c_str ());
               else
                 ACE_OS::printf ("              if (%s)\n                return resword;\n",
-                                comparison);
+                                comparison.c_str ());
               ACE_OS::printf ("              return 0;\n");
             }
           ACE_OS::printf ("            }\n");
@@ -1590,14 +1592,18 @@ Key_List::output_switch (int use_keyword_table)
           // value.
           ACE_OS::printf ("                default: return 0;\n                }\n              ");
           ACE_OS::printf ("return %s == *s && !%s%s ? s : 0;\n            }\n",
-                          first_char, string_comparison,
+                          first_char_text (), string_comparison,
                           option[COMP] && option[STRCASECMP] && !option[LENTABLE]
                           ? " && len == strlen (s)" : "");
         }
       block = end;
     }
 
-  ACE_OS::printf ("        }\n    %s\n}\n", option[OPTIMIZE] ? "" : "}\n  return 0;");
+  // Under option O a key above the last block's range would flow off the
+  // end of the function.
+  ACE_OS::printf ("        }\n    %s\n}\n",
+                  !option[OPTIMIZE] ? "}\n  return 0;"
+                  : range_tested ? "return 0;" : "");
 }
 
 // One case of the resword form: every keyword of the group's hash value,
