@@ -89,7 +89,18 @@ new_string (const char *text, size_t length)
   return copy;
 }
 
-enum Line_Result { LINE_READ, END_OF_INPUT, NO_MEMORY };
+// Whether the input ended by a read error rather than at its end; a
+// keyword list cut short by one must not pass for the whole list.
+bool
+read_failed ()
+{
+  if (!std::ferror (stdin))
+    return false;
+  ACE_ERROR ((LM_ERROR, "%p\n", "cannot read the keyword input"));
+  return true;
+}
+
+enum Line_Result { LINE_READ, END_OF_INPUT, READ_FAILED, NO_MEMORY };
 
 // Reads the next line of standard input without its newline into a new[]
 // buffer, taking nothing from the stream beyond that newline, so that the
@@ -103,10 +114,12 @@ read_line (char *&line, size_t &length)
     return NO_MEMORY;
   int c = std::getchar ();
   if (c == EOF)
-    return END_OF_INPUT;
+    return read_failed () ? READ_FAILED : END_OF_INPUT;
   for (; c != EOF && c != '\n'; c = std::getchar ())
     if (buffer.length () >= INT_MAX - 1 || !buffer.append (static_cast<char> (c)))
       return NO_MEMORY;
+  if (c == EOF && read_failed ())
+    return READ_FAILED;
   length = buffer.length ();
   line = buffer.release ();
   return LINE_READ;
@@ -177,12 +190,18 @@ Key_List::special_input (char terminator)
     {
       int c = std::getchar ();
       if (c == EOF)
-        return nullptr;
+        {
+          read_failed ();
+          return nullptr;
+        }
       if (c == '%')
         {
           int after = std::getchar ();
           if (after == EOF)
-            return nullptr;
+            {
+              read_failed ();
+              return nullptr;
+            }
           if (after == terminator)
             break;
           if (!buffer.append ('%') || !buffer.append (static_cast<char> (after)))
@@ -216,6 +235,8 @@ char *
 Key_List::save_include_src ()
 {
   int c = std::getchar ();
+  if (c == EOF && read_failed ())
+    return nullptr;
   if (c != '%')
     {
       if (c != EOF)
@@ -226,7 +247,9 @@ Key_List::save_include_src ()
   if (c == '{')
     return special_input ('}');
   // A lone "%" at the end is an unfinished block, not a bad character.
-  if (c != EOF)
+  if (c == EOF)
+    read_failed ();
+  else
     ACE_ERROR ((LM_ERROR, "internal error, %c != '{' on line %l in file %N", c));
   return nullptr;
 }
@@ -284,6 +307,8 @@ Key_List::read_keys ()
   size_t line_length = 0;
   switch (read_line (line, line_length))
     {
+    case READ_FAILED:
+      return -1;
     case NO_MEMORY:
       errno = ENOMEM;
       return -1;
@@ -303,6 +328,8 @@ Key_List::read_keys ()
   for (List_Node *last = head;;)
     {
       Line_Result result = read_line (line, line_length);
+      if (result == READ_FAILED)
+        return -1;
       if (result == NO_MEMORY)
         {
           errno = ENOMEM;
