@@ -181,7 +181,7 @@ hex_digit (int c)
 int
 main (int argc, char **argv)
 {
-  static char line[2 * %(long)d + 16];
+  static char line[2 * (%(long)d + 4096)];
   FILE *probes;
   %(keep_trailer)s
   if (argc != 2 || (probes = fopen (argv[1], "r")) == NULL)
@@ -240,7 +240,7 @@ def probe_strings(keywords, mode):
         misses.update([k + b"x", k + k, b"\xc3" + k, k + b"\xff", k + b" ",
                        (k * (300 // max(n, 1) + 1))[:300]])
         if count < 10:
-            misses.add(k + b"a" * LONG_LENGTH)
+            misses.add(k[:4000] + b"a" * LONG_LENGTH)
         for i in sorted({0, n // 2, n - 1} if n else set()):
             for b in (k[i] ^ 1, k[i] ^ 0x80, 0xff, 0xc3, ord("z"), ord("A")):
                 misses.add(k[:i] + bytes([b]) + k[i + 1:])
