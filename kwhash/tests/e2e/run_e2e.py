@@ -245,6 +245,10 @@ def probe_strings(keywords, mode):
             for b in (k[i] ^ 1, k[i] ^ 0x80, 0xff, 0xc3, ord("z"), ord("A")):
                 misses.add(k[:i] + bytes([b]) + k[i + 1:])
     misses = {m for m in misses if lookup(m) is None and b"\n" not in m and b"\0" not in m}
+    if mode.optimize:
+        # Option O promises keywords only; the empty string must still not
+        # make the hash read outside it.
+        misses &= {b""}
     return hits, sorted(misses)
 
 
