@@ -1382,6 +1382,20 @@ Key_List::output_lookup_array ()
 void
 Key_List::output_lookup_prologue ()
 {
+  // The comparisons read a candidate from its second character on, past
+  // the end of an empty keyword; the empty string is answered first.
+  if (min_key_len == 0)
+    {
+      List_Node *empty = nullptr;
+      for (List_Node *temp = head; temp && !empty; temp = temp->next)
+        for (List_Node *links = temp; links && !empty; links = links->link)
+          if (links->length == 0)
+            empty = links;
+      if (pointer_mode ())
+        ACE_OS::printf ("  if (len == 0)\n    return &wordlist[%d];\n", empty->slot);
+      else
+        ACE_OS::printf ("  if (len == 0)\n    return \"\";\n");
+    }
   if (!option[OPTIMIZE])
     ACE_OS::printf ("  if (len <= MAX_WORD_LENGTH && len >= MIN_WORD_LENGTH)\n    {\n");
   ACE_OS::printf ("      unsigned int key = %s (str, len);\n\n", option.hash_name ());

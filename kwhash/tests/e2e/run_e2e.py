@@ -69,8 +69,10 @@ def fold(s):
 
 
 def read_keywords(name):
+    """One keyword a line; an empty line is an empty keyword."""
     with open(os.path.join(ROOT, "fixtures", name + ".kw"), "rb") as f:
-        return [line for line in f.read().split(b"\n") if line]
+        lines = f.read().split(b"\n")
+    return lines[:-1] if lines[-1] == b"" else lines
 
 
 class Mode:
