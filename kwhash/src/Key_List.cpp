@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include <ace/Log_Msg.h>
 #include <ace/OS_NS_stdio.h>
@@ -23,58 +24,6 @@ int Key_List::determined_[Vectors::ALPHA_SIZE];
 
 namespace
 {
-// A growing text buffer of new[] storage.
-class Text_Buffer
-{
-public:
-  explicit Text_Buffer (size_t initial)
-    : data_ (new (std::nothrow) char[initial]), capacity_ (initial), length_ (0) {}
-  ~Text_Buffer () { delete [] data_; }
-
-  Text_Buffer (const Text_Buffer &) = delete;
-  Text_Buffer &operator= (const Text_Buffer &) = delete;
-
-  // False when the memory is exhausted.
-  bool append (char c)
-  {
-    if (data_ == nullptr)
-      return false;
-    if (length_ + 1 >= capacity_)   // keep room for the final NUL
-      {
-        if (capacity_ > SIZE_MAX / 2)
-          return false;
-        char *bigger = new (std::nothrow) char[capacity_ * 2];
-        if (bigger == nullptr)
-          return false;
-        std::memcpy (bigger, data_, length_);
-        delete [] data_;
-        data_ = bigger;
-        capacity_ *= 2;
-      }
-    data_[length_++] = c;
-    return true;
-  }
-
-  bool valid () const { return data_ != nullptr; }
-  size_t length () const { return length_; }
-  const char *data () const { return data_; }
-  void truncate (size_t length) { length_ = length; }
-
-  // Hands the NUL-terminated text over to the caller.
-  char *release ()
-  {
-    data_[length_] = '\0';
-    char *text = data_;
-    data_ = nullptr;
-    return text;
-  }
-
-private:
-  char *data_;
-  size_t capacity_;
-  size_t length_;
-};
-
 char *
 new_string (const char *text, size_t length)
 {
@@ -104,24 +53,34 @@ enum Line_Result { LINE_READ, END_OF_INPUT, READ_FAILED, NO_MEMORY };
 
 // Reads the next line of standard input without its newline into a new[]
 // buffer, taking nothing from the stream beyond that newline, so that the
-// text after the keyword section stays unread.  Iterative, so that a line of
-// any length is read without exhausting the stack.
+// text after the keyword section stays unread.  A line of any length is read
+// without a deep recursion that could exhaust the stack.
 Line_Result
 read_line (char *&line, size_t &length)
 {
-  Text_Buffer buffer (128);
-  if (!buffer.valid ())
-    return NO_MEMORY;
+  std::string text;
   int c = std::getchar ();
   if (c == EOF)
     return read_failed () ? READ_FAILED : END_OF_INPUT;
-  for (; c != EOF && c != '\n'; c = std::getchar ())
-    if (buffer.length () >= INT_MAX - 1 || !buffer.append (static_cast<char> (c)))
+  try
+    {
+      for (; c != EOF && c != '\n'; c = std::getchar ())
+        {
+          if (text.size () >= INT_MAX - 1)
+            return NO_MEMORY;
+          text.push_back (static_cast<char> (c));
+        }
+    }
+  catch (const std::bad_alloc &)
+    {
       return NO_MEMORY;
+    }
   if (c == EOF && read_failed ())
     return READ_FAILED;
-  length = buffer.length ();
-  line = buffer.release ();
+  line = new_string (text.data (), text.size ());
+  if (line == nullptr)
+    return NO_MEMORY;
+  length = text.size ();
   return LINE_READ;
 }
 
@@ -185,36 +144,33 @@ Key_List::~Key_List ()
 char *
 Key_List::special_input (char terminator)
 {
-  Text_Buffer buffer (80);
-  for (;;)
+  std::string text;
+  try
     {
-      int c = std::getchar ();
-      if (c == EOF)
+      text.reserve (80);
+      for (;;)
         {
-          read_failed ();
-          return nullptr;
-        }
-      if (c == '%')
-        {
-          int after = std::getchar ();
-          if (after == EOF)
+          int c = std::getchar ();
+          if (c == '%')
+            {
+              c = std::getchar ();
+              if (c == terminator)
+                break;
+              if (c != EOF)
+                text.push_back ('%');
+            }
+          if (c == EOF)
             {
               read_failed ();
               return nullptr;
             }
-          if (after == terminator)
-            break;
-          if (!buffer.append ('%') || !buffer.append (static_cast<char> (after)))
-            {
-              errno = ENOMEM;
-              return nullptr;
-            }
+          text.push_back (static_cast<char> (c));
         }
-      else if (!buffer.append (static_cast<char> (c)))
-        {
-          errno = ENOMEM;
-          return nullptr;
-        }
+    }
+  catch (const std::bad_alloc &)
+    {
+      errno = ENOMEM;
+      return nullptr;
     }
 
   // The rest of the terminator's line belongs to no section.
@@ -223,12 +179,12 @@ Key_List::special_input (char terminator)
 
   // Drop the newline in front of the terminator; a declaration written as
   // a statement loses its ';' too.
-  size_t length = buffer.length ();
-  if (terminator == '%' && length >= 2 && buffer.data ()[length - 2] == ';')
-    buffer.truncate (length - 2);
+  size_t length = text.size ();
+  if (terminator == '%' && length >= 2 && text[length - 2] == ';')
+    length -= 2;
   else if (length > 0)
-    buffer.truncate (length - 1);
-  return buffer.release ();
+    length -= 1;
+  return new_string (text.data (), length);
 }
 
 char *
