@@ -568,121 +568,6 @@ Key_List::string_sort ()
 
 namespace
 {
-bool
-search_pointer_mode ()
-{
-  return option[POINTER] && option[TYPE];
-}
-
-const char *
-search_table_qualifier ()
-{
-  return option[CONSTANT] ? "const " : "";
-}
-
-const char *
-search_result_qualifier ()
-{
-  return option[CONSTANT] || !search_pointer_mode () ? "const " : "";
-}
-}
-
-// Pieces shared by both search outputs, up to the search code itself.  The
-// length table and the case-folding functions are left out: the search
-// reads neither, and unused static definitions fail a -Wall build.
-int
-Key_List::search_output_head ()
-{
-  if (option[SWITCH])
-    ACE_ERROR ((LM_ERROR,
-                "option -S has no effect with -%c, the search reads the keyword table\n",
-                option[BINARYSEARCH] ? 'B' : 'b'));
-
-  ACE_OS::printf ("%s\n", include_src);
-  if (!option[SKIPSTRINGH])
-    ACE_OS::printf ("#include <string.h>\n");
-  if (option[TYPE] && !option[NOTYPE])
-    ACE_OS::printf ("%s;\n", array_type);
-  output_min_max ();
-
-  // The search returns the address of an entry; outside pointer mode
-  // return_type names a string, so the entry type is spelled out.
-  std::string result_type = return_type;
-  const char *qualifier = search_table_qualifier ();
-  if (!search_pointer_mode ())
-    {
-      result_type = std::string (struct_tag) + "*";
-      qualifier = search_result_qualifier ();
-    }
-
-  if (option[CPLUSPLUS] && !option[SKIPCLASS])
-    ACE_OS::printf ("class %s {\npublic:\n  static %s%s%s (const char *str);\n};\n\n",
-                    Options::class_name (), qualifier, result_type.c_str (),
-                    Options::function_name ());
-  if (option[GLOBAL])
-    output_keyword_table ();
-  if (option[INLINE])
-    ACE_OS::printf ("inline\n");
-  ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
-  if (option[CPLUSPLUS])
-    ACE_OS::printf ("%s::", Options::class_name ());
-  if (option[ANSI])
-    ACE_OS::printf ("%s (const char *str)\n{\n", Options::function_name ());
-  else
-    ACE_OS::printf ("%s (str)\n     char *str;\n{\n", Options::function_name ());
-  if (!option[GLOBAL])
-    output_keyword_table ();
-  return 0;
-}
-
-void
-Key_List::search_output_tail ()
-{
-  if (has_trailing_code)
-    for (int c; (c = getchar ()) != EOF;)
-      putchar (c);
-  fflush (stdout);
-}
-
-int
-Key_List::output_binary_search_function ()
-{
-  search_output_head ();
-  ACE_OS::printf ("int first = 0, last = 0, middle;\n");
-  ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
-  ACE_OS::printf ("while (last >= first)\n");
-  ACE_OS::printf ("\t{\n");
-  ACE_OS::printf ("\t   middle = (last + first) / 2;\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) == 0)\n      break;\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) < 0)\n      first = middle + 1;\n");
-  ACE_OS::printf ("\t   else last = middle - 1;\n");
-  ACE_OS::printf ("\t}\n");
-  ACE_OS::printf ("if (last < first)\n  return 0;\n");
-  ACE_OS::printf ("else\n  return (&wordlist[middle]);\n}\n");
-  search_output_tail ();
-  return 0;
-}
-
-int
-Key_List::output_linear_search_function ()
-{
-  search_output_head ();
-  // C89 has no declaration in a for statement.
-  if (option[CPLUSPLUS])
-    ACE_OS::printf ("for (int i=0; i<=%d; i++)", total_keywords - 1);
-  else
-    ACE_OS::printf ("int i;\n\nfor (i=0; i<=%d; i++)", total_keywords - 1);
-  ACE_OS::printf ("\t{\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[i].opname_, str) == 0)\n");
-  ACE_OS::printf ("\t        return &wordlist[i];\n");
-  ACE_OS::printf ("\t}\n");
-  ACE_OS::printf ("return 0;\n}\n");
-  search_output_tail ();
-  return 0;
-}
-
-namespace
-{
 // The keyword table holds structures and the lookup returns a pointer to one.
 bool
 pointer_mode ()
@@ -1662,4 +1547,90 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
           }
       ACE_OS::printf ("                  return 0;\n");
     }
+}
+
+// Pieces shared by both search outputs, up to the search code itself.  The
+// length table and the case-folding functions are left out: the search
+// reads neither, and unused static definitions fail a -Wall build.
+void
+Key_List::search_output_head ()
+{
+  if (option[SWITCH])
+    ACE_ERROR ((LM_ERROR,
+                "option -S has no effect with -%c, the search reads the keyword table\n",
+                option[BINARYSEARCH] ? 'B' : 'b'));
+
+  ACE_OS::printf ("%s\n", include_src);
+  if (!option[SKIPSTRINGH])
+    ACE_OS::printf ("#include <string.h>\n");
+  if (option[TYPE] && !option[NOTYPE])
+    ACE_OS::printf ("%s;\n", array_type);
+  output_min_max ();
+
+  // The search returns the address of an entry; outside pointer mode
+  // return_type names a string, so the entry type is spelled out.
+  std::string result_type = return_type;
+  const char *qualifier = table_qualifier ();
+  if (!pointer_mode ())
+    {
+      result_type = std::string (struct_tag) + "*";
+      qualifier = result_qualifier ();
+    }
+
+  if (option[CPLUSPLUS] && !option[SKIPCLASS])
+    ACE_OS::printf ("class %s {\npublic:\n  static %s%s%s (const char *str);\n};\n\n",
+                    Options::class_name (), qualifier, result_type.c_str (),
+                    Options::function_name ());
+  if (option[GLOBAL])
+    output_keyword_table ();
+  if (option[INLINE])
+    ACE_OS::printf ("inline\n");
+  ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
+  if (option[CPLUSPLUS])
+    ACE_OS::printf ("%s::", Options::class_name ());
+  if (option[ANSI])
+    ACE_OS::printf ("%s (const char *str)\n{\n", Options::function_name ());
+  else
+    ACE_OS::printf ("%s (str)\n     char *str;\n{\n", Options::function_name ());
+  if (!option[GLOBAL])
+    output_keyword_table ();
+}
+
+int
+Key_List::output_binary_search_function ()
+{
+  search_output_head ();
+  ACE_OS::printf ("int first = 0, last = 0, middle;\n");
+  ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
+  ACE_OS::printf ("while (last >= first)\n");
+  ACE_OS::printf ("\t{\n");
+  ACE_OS::printf ("\t   middle = (last + first) / 2;\n");
+  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) == 0)\n      break;\n");
+  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) < 0)\n      first = middle + 1;\n");
+  ACE_OS::printf ("\t   else last = middle - 1;\n");
+  ACE_OS::printf ("\t}\n");
+  ACE_OS::printf ("if (last < first)\n  return 0;\n");
+  ACE_OS::printf ("else\n  return (&wordlist[middle]);\n}\n");
+  if (has_trailing_code)
+    output_trailing_code ();
+  return 0;
+}
+
+int
+Key_List::output_linear_search_function ()
+{
+  search_output_head ();
+  // C89 has no declaration in a for statement.
+  if (option[CPLUSPLUS])
+    ACE_OS::printf ("for (int i=0; i<=%d; i++)", total_keywords - 1);
+  else
+    ACE_OS::printf ("int i;\n\nfor (i=0; i<=%d; i++)", total_keywords - 1);
+  ACE_OS::printf ("\t{\n");
+  ACE_OS::printf ("\t   if (strcmp (wordlist[i].opname_, str) == 0)\n");
+  ACE_OS::printf ("\t        return &wordlist[i];\n");
+  ACE_OS::printf ("\t}\n");
+  ACE_OS::printf ("return 0;\n}\n");
+  if (has_trailing_code)
+    output_trailing_code ();
+  return 0;
 }
