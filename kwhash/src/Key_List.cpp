@@ -706,7 +706,9 @@ Key_List::output ()
             }
         }
 
-      if (option[INLINE])
+      // In C an inline definition of a function with external linkage may
+      // not use the static hash function and tables.
+      if (option[INLINE] && option[CPLUSPLUS])
         ACE_OS::printf ("inline\n");
       ACE_OS::printf ("%s%s\n", result_qualifier (), return_type);
       if (option[CPLUSPLUS])
@@ -862,8 +864,9 @@ Key_List::output_hash_function ()
 {
   field_width = decimal_digits (max_hash_value) + 1;
 
+  // C89 has no inline keyword; GCC's own spelling serves every C dialect.
   if (option[INLINE])
-    ACE_OS::printf ("inline\n");
+    ACE_OS::printf (option[CPLUSPLUS] ? "inline\n" : "__inline\n");
   if (option[C])
     ACE_OS::printf ("static ");
   ACE_OS::printf ("unsigned int\n");
