@@ -1453,9 +1453,9 @@ Key_List::output_switch (int use_keyword_table)
       else
         {
           const int base = block->hash_value;
-          // C++ takes no string literal into a plain char pointer.
-          ACE_OS::printf ("              %schar *s;\n\n              switch (key - %d)\n                {\n",
-                          option[CPLUSPLUS] ? "const " : "", base);
+          // const, so that the literals assigned to it also compile as C++.
+          ACE_OS::printf ("              const char *s;\n\n              switch (key - %d)\n                {\n",
+                          base);
           for (List_Node *temp = block; temp != end; temp = temp->next)
             {
               if (option[LENTABLE])

@@ -294,7 +294,7 @@ TEST (Key_List_output, SwitchBlocksFollowTheQuota)
       const std::string text = output_of (list);
       EXPECT_EQ (occurrences_of (text, "          if (key <= "), c.range_tests)
         << c.switches << " switches, " << c.keywords << " keywords";
-      EXPECT_EQ (occurrences_of (text, "              char *s;\n"), c.blocks)
+      EXPECT_EQ (occurrences_of (text, "              const char *s;\n"), c.blocks)
         << c.switches << " switches, " << c.keywords << " keywords";
     });
 }
@@ -307,7 +307,7 @@ TEST (Key_List_output, PlainSwitchFormReturnsTheKeyword)
     ASSERT_EQ (parse_options ({ "-S", "1" }), 0);
     Key_List list;
     set_list (list, { { "do", 2, {} }, { "if", 5, {} } }, 0);
-    EXPECT_NE (output_of (list).find ("              char *s;\n\n"
+    EXPECT_NE (output_of (list).find ("              const char *s;\n\n"
                                       "              switch (key - 2)\n"
                                       "                {\n"
                                       "                case  0: s = \"do\"; break;\n"
