@@ -1601,6 +1601,7 @@ int
 Key_List::output_binary_search_function ()
 {
   search_output_head ();
+  // No declaration of a pointer that the search never uses: -Wall rejects it.
   ACE_OS::printf ("int first = 0, last = 0, middle;\n");
   ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
   ACE_OS::printf ("while (last >= first)\n");
