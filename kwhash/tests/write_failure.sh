@@ -13,7 +13,7 @@ check() {
   local err rc
   err=$("$kwhash" "$@" 2>&1 >/dev/full)
   rc=$?
-  if [[ $rc != 1 || $err != *"writing the generated code: No space left on device"* ]]; then
+  if [[ $rc != 1 || $err != *"cannot write the generated code: No space left on device"* ]]; then
     echo "kwhash $* >/dev/full: status $rc, messages: $err"
     status=1
   fi
