@@ -1586,7 +1586,9 @@ Key_List::search_output_head ()
                     Options::function_name ());
   if (option[GLOBAL])
     output_keyword_table ();
-  if (option[INLINE])
+  // In C an inline definition of a function with external linkage may not
+  // hold the static keyword table.
+  if (option[INLINE] && option[CPLUSPLUS])
     ACE_OS::printf ("inline\n");
   ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
   if (option[CPLUSPLUS])
