@@ -623,6 +623,15 @@ first_char_text ()
   return option[STRCASECMP] ? "charmap[(unsigned char) *str]" : "*str";
 }
 
+// The string comparison that options c and I ask for.
+const char *
+comparison_function ()
+{
+  return option[COMP]
+    ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
+    : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
+}
+
 // A bounded comparison of len - 1 characters also accepts a proper prefix
 // of the candidate; this test, appended where no length is compared
 // already, rejects it.
@@ -1274,8 +1283,8 @@ Key_List::output_lookup_function ()
                         pointer_mode () ? "&" : "", entry_key_suffix, entry_key_name);
       else
         {
-          // The candidate is only read, whatever the key field's type.
-          ACE_OS::printf ("          %schar *s = wordlist[key]", "const ");
+          // The candidate is only read; const whatever the key field's type.
+          ACE_OS::printf ("          const char *s = wordlist[key]");
           if (structure_mode ())
             ACE_OS::printf (".%s", option.key_name ());
           ACE_OS::printf (";\n\n          if (%s%s == *s && !%s%s)\n            return %s",
@@ -1294,7 +1303,7 @@ Key_List::output_lookup_function ()
                     pointer_mode () ? "&" : "", entry_key_suffix, entry_key_name);
   else
     {
-      ACE_OS::printf ("            {\n              %schar *s = wordlist[slot]", "const ");
+      ACE_OS::printf ("            {\n              const char *s = wordlist[slot]");
       if (structure_mode ())
         ACE_OS::printf (".%s", option.key_name ());
       ACE_OS::printf (";\n\n              if (%s%s == *s && !%s%s)\n"
@@ -1312,9 +1321,7 @@ Key_List::output_lookup_function ()
                   "              while (--ptr >= base)\n                ",
                   result_qualifier (), struct_tag, result_qualifier (), struct_tag);
 
-  const char *function = option[COMP]
-    ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
-    : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
+  const char *function = comparison_function ();
   if (structure_mode ())
     {
       ACE_OS::printf (option[COMP]
@@ -1371,11 +1378,8 @@ Key_List::output_switch (int use_keyword_table)
   if (pointer_mode ())
     {
       const std::string key_name = option.key_name ();
-      const char *function = option[COMP]
-        ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
-        : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
       comparison = first_char_text () + (" == *resword->" + key_name) + " && !"
-        + function + " (str + 1, resword->" + key_name
+        + comparison_function () + " (str + 1, resword->" + key_name
         + (option[COMP] ? " + 1, len - 1)" : " + 1)");
     }
   else if (option[STRCASECMP])

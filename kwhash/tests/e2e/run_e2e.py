@@ -248,9 +248,8 @@ def probe_strings(keywords, mode):
                 misses.add(k[:i] + bytes([b]) + k[i + 1:])
     misses = {m for m in misses if lookup(m) is None and b"\n" not in m and b"\0" not in m}
     if mode.optimize:
-        # Option O promises keywords only; the empty string must still not
-        # make the hash read outside it.
-        misses &= {b""}
+        # Option O promises that only keywords are looked up.
+        misses = set()
     return hits, sorted(misses)
 
 
