@@ -494,9 +494,12 @@ Key_List::reorder ()
 {
   for (List_Node *ptr = head; ptr; ptr = ptr->next)
     {
-      ptr->occurrence = 0;
-      for (const char *p = ptr->keysig; *p; p++)
-        ptr->occurrence += Vectors::occurrences[code_of (*p)];
+      // Long keywords under -k '*' can outgrow an int; the weight only
+      // orders the list, so it stops at the greatest value.
+      int64_t weight = 0;
+      for (const char *p = ptr->keysig; *p && weight < INT32_MAX; p++)
+        weight += Vectors::occurrences[code_of (*p)];
+      ptr->occurrence = static_cast<int32_t> (std::min<int64_t> (weight, INT32_MAX));
     }
 
   occurrence_sort = 1;
