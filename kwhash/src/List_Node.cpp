@@ -52,8 +52,7 @@ List_Node::List_Node (char *line, int len)
 
   if (option[STRCASECMP])
     for (char *p = key; *p; ++p)
-      if (*p >= 'A' && *p <= 'Z')
-        *p = static_cast<char> (*p - 'A' + 'a');
+      *p = fold_case (*p);
 
   int taken = 0;
   auto take = [&] (char c) {
@@ -88,6 +87,17 @@ List_Node::List_Node (char *line, int len)
 
   keysig[taken] = '\0';
   sort_signature (keysig, taken);
+}
+
+// The generated charmap folds the Latin-1 capitals 193 to 218 as well as A
+// to Z; the keywords must be folded alike, or table and lookup disagree.
+char
+List_Node::fold_case (char c)
+{
+  const unsigned char code = static_cast<unsigned char> (c);
+  if ((code >= 'A' && code <= 'Z') || (code >= 193 && code <= 218))
+    return static_cast<char> (code + 32);
+  return c;
 }
 
 List_Node::~List_Node ()

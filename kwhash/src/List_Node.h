@@ -13,6 +13,9 @@ public:
   List_Node (char *line, int length);
   ~List_Node ();
 
+  // The case folding of option I.
+  static char fold_case (char c);
+
   List_Node (const List_Node &) = delete;
   List_Node &operator= (const List_Node &) = delete;
 
