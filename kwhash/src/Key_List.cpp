@@ -1580,9 +1580,7 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
     }
 }
 
-// Pieces shared by both search outputs, up to the search code itself.  The
-// length table and the case-folding functions are left out: the search
-// reads neither, and unused static definitions fail a -Wall build.
+// Pieces shared by both search outputs, up to the search code itself.
 void
 Key_List::search_output_head ()
 {
@@ -1597,6 +1595,8 @@ Key_List::search_output_head ()
   if (option[TYPE] && !option[NOTYPE])
     ACE_OS::printf ("%s;\n", array_type);
   output_min_max ();
+  if (option[STRCASECMP])
+    output_strcasecmp ();
 
   // The search returns the address of an entry; outside pointer mode
   // return_type names a string, so the entry type is spelled out.
@@ -1613,7 +1613,7 @@ Key_List::search_output_head ()
                     Options::class_name (), qualifier, result_type.c_str (),
                     Options::function_name ());
   if (option[GLOBAL])
-    output_keyword_table ();
+    search_tables ();
   // In C an inline definition of a function with external linkage may not
   // hold the static keyword table.
   if (option[INLINE] && option[CPLUSPLUS])
@@ -1626,15 +1626,24 @@ Key_List::search_output_head ()
   else
     ACE_OS::printf ("%s (str)\n     char *str;\n{\n", Options::function_name ());
   if (!option[GLOBAL])
-    output_keyword_table ();
+    search_tables ();
+}
+
+// The length table is written for option l although the search never reads it.
+void
+Key_List::search_tables ()
+{
+  if (option[LENTABLE])
+    output_keylength_table ();
+  output_keyword_table ();
 }
 
 int
 Key_List::output_binary_search_function ()
 {
   search_output_head ();
-  // No declaration of a pointer that the search never uses: -Wall rejects it.
   ACE_OS::printf ("int first = 0, last = 0, middle;\n");
+  ACE_OS::printf ("%s*base;\n", struct_tag);
   ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
   ACE_OS::printf ("while (last >= first)\n");
   ACE_OS::printf ("\t{\n");

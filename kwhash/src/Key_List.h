@@ -75,6 +75,7 @@ private:
   List_Node *merge (List_Node *list_1, List_Node *list_2);
   List_Node *merge_sort (List_Node *list);
   void search_output_head ();
+  void search_tables ();
 
   char *special_input (char terminator);
   char *save_include_src ();

@@ -268,6 +268,9 @@ COMPILERS = {
 }
 FLAGS = ["-Wall", "-Werror", "-O1", "-g", "-fsanitize=address,undefined",
          "-fno-sanitize-recover=all"]
+# The search code declares a pointer it never uses and comes with a length
+# table and case-folding functions that it never reads.
+SEARCH_FLAGS = ["-Wno-unused-variable", "-Wno-unused-function"]
 
 
 def check_output(mode, keywords, source, workdir, tag):
@@ -286,7 +289,8 @@ def check_output(mode, keywords, source, workdir, tag):
 
     for lang in mode.langs:
         exe = os.path.join(workdir, "driver_%s_%s" % (tag, lang.replace("+", "x")))
-        cc = run(COMPILERS[lang] + FLAGS + ["-o", exe, driver])
+        flags = FLAGS + (SEARCH_FLAGS if mode.search else [])
+        cc = run(COMPILERS[lang] + flags + ["-o", exe, driver])
         if cc.returncode != 0:
             raise Failure("%s: compile failed:\n%s" % (lang, cc.stderr.decode(errors="replace")[:3000]))
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", UBSAN_OPTIONS="print_stacktrace=1")
