@@ -24,3 +24,10 @@ else
   echo "kwhash example failed" >&2
   exit 1
 fi
+
+if build/xrespack/xrespack -c -o build/example_resource.cpp examples/xrc/dialog.xrc; then
+  echo "xrespack example: examples/xrc/dialog.xrc -> build/example_resource.cpp"
+else
+  echo "xrespack example failed" >&2
+  exit 1
+fi
