@@ -1,0 +1,121 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Isolated.h"
+#include "Options.h"
+
+namespace
+{
+// The stored key positions, read as the rest of the program reads them.
+std::vector<int>
+stored_positions ()
+{
+  std::vector<int> positions;
+  Options::reset ();
+  for (int pos; (pos = Options::get ()) != Options::EOS && positions.size () < 200; )
+    positions.push_back (pos);
+  return positions;
+}
+
+struct Key_Case
+{
+  std::vector<std::string> args;
+  std::vector<int> positions;
+  bool default_chars;
+  bool all_chars;
+};
+
+TEST (Options, StoresKeyPositionsSortedWithTheirCount)
+{
+  const Key_Case cases[] = {
+    { {}, { 1, 0 }, true, false },
+    { { "-k", "1,$" }, { 1, 0 }, true, false },
+    { { "-k", "$,1" }, { 1, 0 }, true, false },
+    { { "-k", "1,$,2" }, { 2, 1, 0 }, false, false },
+    { { "-k", "1" }, { 1 }, false, false },
+    { { "-k", "1-3" }, { 3, 2, 1 }, false, false },
+    { { "-k", "3,1-2,$" }, { 3, 2, 1, 0 }, false, false },
+    { { "-k", "2", "-k", "1,$" }, { 1, 0 }, false, false },
+    { { "-k", "*" }, { 1, 0 }, false, true },
+    { { "-k", "*,1" }, { 1, 0 }, false, true },
+    { { "-k", "5,3", "-k", "*" }, { 5, 3 }, false, true },
+    { { "-k", "*", "-k", "1,$" }, { 1, 0 }, false, true },
+  };
+  for (const Key_Case &c : cases)
+    run_isolated ([&] {
+      ASSERT_EQ (parse_options (c.args), 0);
+      EXPECT_EQ (stored_positions (), c.positions);
+      EXPECT_EQ (Options::max_keysig_size (), static_cast<int> (c.positions.size ()));
+      EXPECT_EQ (option[DEFAULTCHARS], c.default_chars);
+      EXPECT_EQ (option[ALLCHARS], c.all_chars);
+    });
+}
+
+TEST (Options, EveryPositionAndTheLastCharacterFitTheTable)
+{
+  run_isolated ([] {
+    ASSERT_EQ (parse_options ({ "-k", "$,1-126" }), 0);
+    std::vector<int> expected;
+    for (int p = 126; p >= 1; --p)
+      expected.push_back (p);
+    expected.push_back (0);
+    EXPECT_EQ (stored_positions (), expected);
+    EXPECT_EQ (Options::max_keysig_size (), 127);
+  });
+}
+
+TEST (Options, OverlongListsFailWithoutWritingPastTheTable)
+{
+  for (const char *list : { "1-126,1-126", "1-126,$,5", "$,1-126,1-126,1-126" })
+    run_isolated ([&] {
+      testing::internal::CaptureStderr ();
+      EXPECT_EQ (parse_options ({ "-k", list }), -1);
+      EXPECT_NE (testing::internal::GetCapturedStderr ().find ("Duplicate keys selected\n"),
+                 std::string::npos);
+      EXPECT_LE (Options::max_keysig_size (), Options::KEY_POSITIONS_SIZE - 1);
+    });
+}
+
+TEST (Options, CommandLineCommentListsOptionsBeforeTheFile)
+{
+  char name[] = "/tmp/kwhash_keys_XXXXXX";
+  int fd = mkstemp (name);
+  ASSERT_NE (fd, -1);
+  close (fd);
+  for (const std::vector<std::string> &args :
+       { std::vector<std::string> { name, "-a" }, std::vector<std::string> { "-a", name } })
+    run_isolated ([&] {
+      ASSERT_EQ (parse_options (args), 0);
+      EXPECT_EQ (option[ANSI], 1);
+      testing::internal::CaptureStdout ();
+      Options::print_options ();
+      std::fflush (stdout);
+      EXPECT_EQ (testing::internal::GetCapturedStdout (),
+                 std::string ("/* Command-line: kwhash -a ") + name + "  */");
+    });
+  unlink (name);
+}
+
+TEST (Options, ArgumentsArePermutedWhateverTheEnvironment)
+{
+  run_isolated ([] {
+    setenv ("POSIXLY_CORRECT", "1", 1);
+    ASSERT_EQ (parse_options ({ "/dev/null", "-a", "-k", "2" }), 0);
+    EXPECT_EQ (option[ANSI], 1);
+    EXPECT_EQ (stored_positions (), std::vector<int> ({ 2 }));
+  });
+}
+
+TEST (Options, CommandLineCommentOfNoArgumentsIsTheProgramName)
+{
+  run_isolated ([] {
+    ASSERT_EQ (parse_options ({}), 0);
+    testing::internal::CaptureStdout ();
+    Options::print_options ();
+    std::fflush (stdout);
+    EXPECT_EQ (testing::internal::GetCapturedStdout (), "/* Command-line: kwhash  */");
+  });
+}
+}

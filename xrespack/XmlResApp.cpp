@@ -1,0 +1,268 @@
+#include "XmlResApp.h"
+
+#include "FileReferences.h"
+#include "base/FileEntry.h"
+#include "base/FileFunctions.h"
+#include "base/wxCmdLineParser.h"
+#include "base/wxFileInputStream.h"
+#include "base/wxFileName.h"
+#include "base/wxFileOutputStream.h"
+#include "base/wxFindFile.h"
+#include "base/wxLog.h"
+#include "base/wxXmlDocument.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const wxCmdLineEntryDesc cmdLineDesc[] = {
+    {wxCMD_LINE_SWITCH, "h", "help", "show help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_SWITCH, "v", "verbose", "be verbose", wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_SWITCH, "e", "extra-cpp-code", "output C++ header file with XRC derived classes",
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_SWITCH, "c", "cpp-code", "output C++ source rather than .rsc file", wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_SWITCH, "p", "python-code", "output wxPython source rather than .rsc file",
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_SWITCH, "g", "gettext", "output list of translatable strings (to stdout or file if -o used)",
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, "n", "function", "C++/Python function name (with -c or -p) [InitXmlResource]",
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, "o", "output", "output file [resource.xrs/cpp]", wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
+     wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY},
+    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
+
+std::string JoinPath(const std::string& dir, const std::string& name)
+{
+    if (!dir.empty() && dir.back() == wxFILE_SEP_PATH)
+        return dir + name;
+    return dir + wxFILE_SEP_PATH + name;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& entry)
+{
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// Directories are left alone: a work-file or output name may coincide with one that
+// was there before the run.
+void RemoveUnlessDirectory(const std::string& path)
+{
+    if (!IsDirectoryEntry(path))
+        wxRemoveFile(path);
+}
+
+// The destination is made even when the source cannot be read, so the
+// rewritten reference always names a work file.
+bool CopyFileBytes(const std::string& source, const std::string& destination)
+{
+    wxFileInputStream input(source);
+    wxFileOutputStream output(destination);
+    const bool copied = input.IsOk() && output.Write(input);
+    return output.Close() && copied;
+}
+
+} // namespace
+
+XmlResApp::~XmlResApp() = default;
+
+bool XmlResApp::OnInit()
+{
+    return true;
+}
+
+int XmlResApp::OnRun()
+{
+    wxCmdLineParser parser(argc, argv);
+    parser.SetDesc(cmdLineDesc);
+    switch (parser.Parse(true))
+    {
+        case 0: break;
+        case -1: return 0;
+        default: return 1;
+    }
+
+    exitCode = 0;
+    ReadArguments(parser);
+    if (catalogOutput)
+        WriteStringCatalog();
+    else
+        BuildPackage();
+    return exitCode;
+}
+
+void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
+{
+    catalogOutput = parser.Found("g");
+    verboseMode = parser.Found("v");
+    cppOutput = parser.Found("c");
+    pythonOutput = parser.Found("p");
+    headerOutput = cppOutput && parser.Found("e");
+
+    if (!parser.Found("o", &outputFile))
+    {
+        if (catalogOutput)
+            outputFile.clear();
+        else if (cppOutput)
+            outputFile = "resource.cpp";
+        else if (pythonOutput)
+            outputFile = "resource.py";
+        else
+            outputFile = "resource.xrs";
+    }
+
+    outputDir.clear();
+    if (!outputFile.empty())
+    {
+        wxFileName fileName;
+        fileName.Assign(outputFile);
+        fileName.Normalize();
+        outputFile = fileName.GetFullPath();
+        const size_t separator = outputFile.rfind(wxFILE_SEP_PATH);
+        // A file in the root directory keeps "/" as its directory.
+        if (separator != std::string::npos)
+            outputDir = outputFile.substr(0, std::max<size_t>(separator, 1));
+    }
+    if (outputDir.empty())
+        outputDir = ".";
+
+    if (!parser.Found("n", &functionName))
+        functionName = "InitXmlResource";
+
+    for (size_t i = 0; i < parser.GetParamCount(); ++i)
+        for (std::string match = wxFindFirstFile(parser.GetParam(i), wxFILE); !match.empty();
+             match = wxFindNextFile())
+            inputFiles.push_back(match);
+}
+
+void XmlResApp::BuildPackage()
+{
+    const std::vector<std::string> workFiles = PrepareInputs();
+    RemoveUnlessDirectory(outputFile);
+
+    if (exitCode == 0)
+    {
+        if (cppOutput)
+        {
+            WriteCppSource(workFiles);
+            if (headerOutput)
+                WriteClassHeader();
+        }
+        else if (pythonOutput)
+            WritePythonSource(workFiles);
+        else
+            WriteZipArchive(workFiles);
+    }
+
+    RemoveWorkFiles(workFiles);
+}
+
+std::vector<std::string> XmlResApp::PrepareInputs()
+{
+    std::vector<std::string> workFiles;
+    for (const std::string& path : inputFiles)
+    {
+        if (verboseMode)
+            std::fputs(("processing " + path + "...\n").c_str(), stdout);
+
+        wxXmlDocument doc;
+        if (!doc.Load(path, "UTF-8"))
+        {
+            wxLogError("Error parsing file " + path);
+            exitCode = 1;
+            continue;
+        }
+
+        std::string inputDir, name, ext;
+        wxFileName::SplitPath(path, &inputDir, &name, &ext);
+        CopyReferencedFiles(doc.GetRoot(), workFiles, inputDir);
+
+        if (headerOutput)
+        {
+            for (const wxXmlNode* node = doc.GetRoot()->GetChildren(); node != nullptr; node = node->GetNext())
+            {
+                WindowClassRecord window;
+                if (node->GetName() == "object" && node->GetPropVal("class", &window.baseClassName) &&
+                    node->GetPropVal("name", &window.className))
+                {
+                    window.CollectWidgets(node->GetChildren());
+                    windowClasses.push_back(window);
+                }
+            }
+        }
+
+        const std::string workFile = MakeInternalName(path, workFiles);
+        if (!doc.Save(WorkFilePath(workFile)))
+            exitCode = 1;
+        workFiles.push_back(workFile);
+    }
+    return workFiles;
+}
+
+void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles,
+                                    const std::string& inputDir)
+{
+    if (node == nullptr || node->GetType() != wxXML_ELEMENT_NODE)
+        return;
+
+    const bool holdsFileNames = RefersToFile(node);
+    for (wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext())
+    {
+        const wxXmlNodeType type = child->GetType();
+        if (holdsFileNames && (type == wxXML_TEXT_NODE || type == wxXML_CDATA_SECTION_NODE))
+        {
+            const std::string reference = child->GetContent();
+            const std::string source = IsAbsoluteReference(reference) || inputDir.empty()
+                                           ? reference
+                                           : JoinPath(inputDir, reference);
+            if (verboseMode)
+                std::fputs(("adding     " + source + "...\n").c_str(), stdout);
+
+            const std::string workFile = MakeInternalName(reference, workFiles);
+            child->SetContent(workFile);
+            if (!Contains(workFiles, workFile))
+                workFiles.push_back(workFile);
+            if (!CopyFileBytes(source, WorkFilePath(workFile)))
+                exitCode = 1;
+        }
+        else if (type == wxXML_ELEMENT_NODE)
+            CopyReferencedFiles(child, workFiles, inputDir);
+    }
+}
+
+std::string XmlResApp::MakeInternalName(const std::string& name, const std::vector<std::string>& workFiles)
+{
+    std::string flatName = name;
+    std::replace_if(
+        flatName.begin(), flatName.end(),
+        [](char c) { return c == ':' || c == '/' || c == '\\' || c == '*' || c == '?'; }, '_');
+
+    const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
+    // Any entry that is not a directory is taken, links and pipes included, so
+    // nothing that was there before the run is written through.
+    const auto isFree = [&](const std::string& candidate) {
+        const std::string path = WorkFilePath(candidate);
+        return !EntryExists(path) || IsDirectoryEntry(path) || Contains(workFiles, candidate);
+    };
+
+    std::string candidate = outputName + "$" + flatName;
+    for (unsigned long counter = 0; !isFree(candidate); ++counter)
+    {
+        char number[32];
+        std::snprintf(number, sizeof number, "$%03lu-", counter);
+        candidate = outputName + number + flatName;
+    }
+    return candidate;
+}
+
+void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
+{
+    for (const std::string& workFile : workFiles)
+        RemoveUnlessDirectory(WorkFilePath(workFile));
+}
+
+std::string XmlResApp::WorkFilePath(const std::string& workFile) const
+{
+    return JoinPath(outputDir, workFile);
+}

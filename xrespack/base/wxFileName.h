@@ -1,0 +1,41 @@
+#ifndef XRESPACK_BASE_WXFILENAME_H
+#define XRESPACK_BASE_WXFILENAME_H
+
+#include <string>
+
+// A file name split into directory, name and extension ("/" separates).
+class wxFileName
+{
+public:
+    wxFileName() = default;
+    explicit wxFileName(const std::string& fullPath) { Assign(fullPath); }
+
+    void Assign(const std::string& fullPath);
+
+    // Expands a leading "~" (or "~/") to the home directory, makes the path
+    // absolute against the current directory and resolves ".", ".." and
+    // repeated separators. False when the current directory is unknown.
+    bool Normalize();
+
+    bool IsAbsolute() const;
+
+    std::string GetFullPath() const;
+    const std::string& GetPath() const { return dir; }
+    const std::string& GetName() const { return name; }
+    const std::string& GetExt() const { return ext; }
+    std::string GetFullName() const;
+
+    // The directory part is empty for a path without a separator and "/" for
+    // a file in the root; the extension follows the last "." of the file
+    // name unless that dot starts it (".profile" has no extension).
+    static void SplitPath(const std::string& fullPath, std::string* path, std::string* name,
+                          std::string* ext);
+
+private:
+    std::string dir;
+    std::string name;
+    std::string ext;
+    bool hasExt = false; // "a." has an empty extension, "a" none
+};
+
+#endif

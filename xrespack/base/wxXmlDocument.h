@@ -1,0 +1,38 @@
+#ifndef XRESPACK_BASE_WXXMLDOCUMENT_H
+#define XRESPACK_BASE_WXXMLDOCUMENT_H
+
+#include "base/wxXmlNode.h"
+
+#include <memory>
+#include <string>
+
+// An XML document read with expat. The tree keeps elements, their attributes
+// and the text and CDATA children in document order; text that holds only
+// blanks, tabs and line ends is dropped, comments and processing
+// instructions are dropped. A declared encoding that expat does not know
+// itself (windows-1252 and other single-byte sets) is decoded through iconv.
+class wxXmlDocument
+{
+public:
+    wxXmlDocument() = default;
+    wxXmlDocument(const wxXmlDocument&) = delete;
+    wxXmlDocument& operator=(const wxXmlDocument&) = delete;
+
+    // Texts of the tree are held in UTF-8, the only encoding accepted here.
+    // On failure logs "can't open file '%s'" or "XML parsing error: '%s' at
+    // line %d in file '%s'", and the document is empty.
+    bool Load(const std::string& fileName, const std::string& encoding = "UTF-8");
+    // Writes the tree so that loading the file gives the same tree back;
+    // false (and logged) when the file cannot be written in full.
+    bool Save(const std::string& fileName) const;
+
+    bool IsOk() const { return root != nullptr; }
+    wxXmlNode* GetRoot() const { return root.get(); }
+    // Takes ownership of an element node.
+    void SetRoot(wxXmlNode* node) { root.reset(node); }
+
+private:
+    std::unique_ptr<wxXmlNode> root;
+};
+
+#endif

@@ -1,0 +1,147 @@
+#include "base/wxFFile.h"
+
+#include "base/wxFileInputStream.h"
+#include "base/wxFileOutputStream.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+// Runs f with standard error captured and returns what was written there.
+template <class F>
+std::string StderrOf(F f)
+{
+    testing::internal::CaptureStderr();
+    f();
+    return testing::internal::GetCapturedStderr();
+}
+
+const std::string allBytes = [] {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    return bytes + "\r\n\n\r";
+}();
+
+TEST(FFile, WritesAndReadsBackEveryByte)
+{
+    TempDir dir;
+    {
+        wxFFile out(dir / "f", "wt");
+        ASSERT_TRUE(out.IsOpened());
+        EXPECT_TRUE(out.Write(allBytes));
+        EXPECT_TRUE(out.Write(std::string()));
+        EXPECT_TRUE(out.Close());
+        EXPECT_FALSE(out.IsOpened());
+    }
+    wxFFile in(dir / "f", "rb");
+    EXPECT_EQ(in.Length(), static_cast<long long>(allBytes.size()));
+    std::string data;
+    EXPECT_TRUE(in.ReadAll(&data));
+    EXPECT_EQ(data, allBytes);
+}
+
+TEST(FFile, OpenFailureIsLoggedWithTheName)
+{
+    TempDir dir;
+    wxFFile file;
+    std::string log = StderrOf([&] { EXPECT_FALSE(file.Open(dir / "no such dir/f", "rb")); });
+    EXPECT_TRUE(std::regex_match(log, std::regex("\\d\\d:\\d\\d:\\d\\d: Error: can't open file '" + dir.path +
+                                                  "/no such dir/f' \\(error 2: No such file or directory\\)\n")))
+        << log;
+    EXPECT_FALSE(file.Write("x"));
+    std::string data = "old";
+    EXPECT_FALSE(file.ReadAll(&data));
+    EXPECT_EQ(data, "");
+    EXPECT_EQ(file.Length(), -1);
+}
+
+TEST(FFile, FailedWriteOrCloseIsAnError)
+{
+    wxFFile full;
+    ASSERT_TRUE(full.Open("/dev/full", "w"));
+    std::string big(1 << 20, 'x');
+    std::string log = StderrOf([&] { EXPECT_FALSE(full.Write(big)); });
+    EXPECT_NE(log.find("Error: Write error on file '/dev/full'"), std::string::npos) << log;
+
+    wxFFile buffered;
+    ASSERT_TRUE(buffered.Open("/dev/full", "w"));
+    EXPECT_TRUE(buffered.Write("x")); // held in the buffer
+    log = StderrOf([&] { EXPECT_FALSE(buffered.Close()); });
+    EXPECT_NE(log.find("Error: can't close file '/dev/full'"), std::string::npos) << log;
+}
+
+TEST(FFile, ReadingADirectoryIsAnError)
+{
+    TempDir dir;
+    wxFFile file;
+    ASSERT_TRUE(file.Open(dir.path, "rb"));
+    std::string data;
+    std::string log = StderrOf([&] { EXPECT_FALSE(file.ReadAll(&data)); });
+    EXPECT_NE(log.find("Error: Read error on file '" + dir.path + "'"), std::string::npos) << log;
+}
+
+TEST(FFile, AttachedStreamStaysOpenAfterClose)
+{
+    TempDir dir;
+    FILE* stream = std::fopen((dir / "f").c_str(), "w");
+    ASSERT_NE(stream, nullptr);
+    {
+        wxFFile file;
+        file.Attach(stream, "attached");
+        EXPECT_TRUE(file.Write("one "));
+        file.Detach();
+        EXPECT_TRUE(file.Close());
+    }
+    EXPECT_GE(std::fputs("two", stream), 0);
+    std::fclose(stream);
+    EXPECT_EQ(dir.Read("f"), "one two");
+}
+
+TEST(FileStreams, CopyEveryByte)
+{
+    TempDir dir;
+    std::string big;
+    for (int i = 0; i < 300000; ++i)
+        big += allBytes[i % allBytes.size()];
+    dir.Write("src", big);
+    wxFileInputStream in(dir / "src");
+    ASSERT_TRUE(in.IsOk());
+    wxFileOutputStream out(dir / "dst");
+    ASSERT_TRUE(out.IsOk());
+    EXPECT_TRUE(out.Write(in));
+    EXPECT_TRUE(in.Eof());
+    EXPECT_TRUE(out.Close());
+    EXPECT_EQ(dir.Read("dst"), big);
+}
+
+TEST(FileStreams, MissingSourceOrUnwritableTargetFails)
+{
+    TempDir dir;
+    std::string log = StderrOf([&] {
+        wxFileInputStream in(dir / "missing");
+        EXPECT_FALSE(in.IsOk());
+        wxFileOutputStream out(dir / "dst");
+        EXPECT_FALSE(out.Write(in));
+        EXPECT_TRUE(out.Close());
+    });
+    EXPECT_NE(log.find("can't open file '" + dir.path + "/missing'"), std::string::npos) << log;
+    EXPECT_EQ(dir.Read("dst"), "");
+
+    dir.Write("src", std::string(1 << 20, 'y'));
+    log = StderrOf([&] {
+        wxFileInputStream in(dir / "src");
+        wxFileOutputStream full("/dev/full");
+        EXPECT_FALSE(full.Write(in));
+        EXPECT_FALSE(full.Close());
+        wxFileOutputStream nowhere(dir / "no dir/x");
+        EXPECT_FALSE(nowhere.IsOk());
+        EXPECT_FALSE(nowhere.Close());
+    });
+    EXPECT_NE(log.find("Write error on file '/dev/full'"), std::string::npos) << log;
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "base/wxXmlDocument.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+// A compact picture of a tree: element(name attr="value" ...)[children],
+// text "...", cdata {...}.
+std::string Dump(const wxXmlNode* node)
+{
+    std::string out;
+    for (; node != nullptr; node = node->GetNext()) {
+        switch (node->GetType()) {
+        case wxXML_TEXT_NODE:
+            out += "\"" + node->GetContent() + "\"";
+            break;
+        case wxXML_CDATA_SECTION_NODE:
+            out += "{" + node->GetContent() + "}";
+            break;
+        case wxXML_ELEMENT_NODE:
+            out += node->GetName() + "(";
+            for (const wxXmlProperty& property : node->GetProperties())
+                out += " " + property.name + "=" + property.value;
+            out += ")[" + Dump(node->GetChildren()) + "]";
+            break;
+        }
+    }
+    return out;
+}
+
+class XmlDocument : public testing::Test
+{
+protected:
+    // Loads bytes as a file; the tree dump or "failed" and what was logged.
+    std::string Load(const std::string& bytes, std::string* log = nullptr)
+    {
+        dir.Write("in.xrc", bytes);
+        testing::internal::CaptureStderr();
+        bool loaded = doc.Load(dir / "in.xrc", "UTF-8");
+        std::string errors = testing::internal::GetCapturedStderr();
+        if (log != nullptr)
+            *log = errors;
+        else
+            EXPECT_EQ(errors, "");
+        EXPECT_EQ(loaded, doc.IsOk());
+        return loaded ? Dump(doc.GetRoot()) : "failed";
+    }
+
+    TempDir dir;
+    wxXmlDocument doc;
+};
+
+TEST_F(XmlDocument, KeepsElementsAttributesTextAndCdataInOrder)
+{
+    EXPECT_EQ(Load("<?xml version=\"1.0\"?>\n<!-- comment -->\n"
+                   "<resource version=\"2.3.0.1\" b='2' a=\"1\">\n"
+                   "  <object class=\"wxDialog\" name=\"dlg\">\n"
+                   "    <title>Hello &amp; &lt;you&gt; &#x41;</title>\n"
+                   "    <bitmap>a.png<![CDATA[b <&> .png]]>c.png</bitmap>\n"
+                   "    <?pi data?><empty/>\n"
+                   "  </object>\n"
+                   "</resource>\n"),
+              "resource( version=2.3.0.1 b=2 a=1)[object( class=wxDialog name=dlg)["
+              "title()[\"Hello & <you> A\"]bitmap()[\"a.png\"{b <&> .png}\"c.png\"]empty()[]]]");
+}
+
+TEST_F(XmlDocument, DropsWhitespaceOnlyTextButKeepsTextAroundIt)
+{
+    EXPECT_EQ(Load("<a> \t\r\n <b>\n  padded text \n</b><c><![CDATA[ ]]></c>\n</a>"),
+              "a()[b()[\"\n  padded text \n\"]c()[{ }]]");
+}
+
+TEST_F(XmlDocument, AttributesWithDefaults)
+{
+    ASSERT_EQ(Load("<a class=\"wxButton\" name=\"\"/>"), "a( class=wxButton name=)[]");
+    const wxXmlNode* root = doc.GetRoot();
+    std::string value = "untouched";
+    EXPECT_TRUE(root->HasProp("name"));
+    EXPECT_FALSE(root->HasProp("Name"));
+    EXPECT_TRUE(root->GetPropVal("class", &value));
+    EXPECT_EQ(value, "wxButton");
+    EXPECT_FALSE(root->GetPropVal("missing", &value));
+    EXPECT_EQ(value, "wxButton");
+    EXPECT_EQ(root->GetPropVal("missing", "default"), "default");
+    EXPECT_EQ(root->GetPropVal("name", "default"), "");
+}
+
+struct EncodingCase
+{
+    std::string declaration;
+    std::string bytes;
+    std::string utf8;
+};
+
+std::ostream& operator<<(std::ostream& out, const EncodingCase& c)
+{
+    return out << c.declaration;
+}
+
+class DeclaredEncoding : public XmlDocument, public testing::WithParamInterface<EncodingCase>
+{
+};
+
+TEST_P(DeclaredEncoding, TextsArriveInUtf8)
+{
+    const EncodingCase& c = GetParam();
+    EXPECT_EQ(Load("<?xml version=\"1.0\" encoding=\"" + c.declaration + "\"?><l a=\"" + c.bytes + "\">" + c.bytes +
+                   "</l>"),
+              "l( a=" + c.utf8 + ")[\"" + c.utf8 + "\"]");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, DeclaredEncoding,
+                         testing::Values(EncodingCase{"UTF-8", "\xc3\xa4", "\xc3\xa4"},
+                                         EncodingCase{"ISO-8859-1", "\xe4\xff", "\xc3\xa4\xc3\xbf"},
+                                         EncodingCase{"windows-1252", "\x80\xe4", "\xe2\x82\xac\xc3\xa4"},
+                                         EncodingCase{"windows-1251", "\xc0", "\xd0\x90"},
+                                         EncodingCase{"ISO-8859-15", "\xa4", "\xe2\x82\xac"}));
+
+TEST_F(XmlDocument, UnknownOrUndefinedEncodingIsAParseError)
+{
+    std::string log;
+    EXPECT_EQ(Load("<?xml version=\"1.0\" encoding=\"no-such-set\"?><a/>", &log), "failed");
+    EXPECT_NE(log.find("XML parsing error: 'unknown encoding' at line 1 in file '" + dir.path + "/in.xrc'"),
+              std::string::npos)
+        << log;
+    // 0x81 has no character in windows-1252.
+    EXPECT_EQ(Load("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x81</a>", &log), "failed");
+    EXPECT_NE(log.find("XML parsing error: "), std::string::npos) << log;
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
+struct BrokenCase
+{
+    std::string bytes;
+    std::string reason;
+    int line;
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenCase& c)
+{
+    return out << testing::PrintToString(c.reason);
+}
+
+class BrokenDocument : public XmlDocument, public testing::WithParamInterface<BrokenCase>
+{
+};
+
+TEST_P(BrokenDocument, ErrorNamesReasonLineAndFile)
+{
+    std::string log;
+    EXPECT_EQ(Load(GetParam().bytes, &log), "failed");
+    EXPECT_FALSE(doc.IsOk());
+    EXPECT_TRUE(std::regex_match(log, std::regex("\\d\\d:\\d\\d:\\d\\d: Error: XML parsing error: '" + GetParam().reason +
+                                                  "' at line " + std::to_string(GetParam().line) + " in file '" +
+                                                  dir.path + "/in.xrc'\n")))
+        << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BrokenDocument,
+                         testing::Values(BrokenCase{"", "no element found", 1},
+                                         BrokenCase{"<a>\n<b>\n</a>", "mismatched tag", 3},
+                                         BrokenCase{"<a>\n\n", "no element found", 3},
+                                         BrokenCase{"<a></a><b/>", "junk after document element", 1},
+                                         BrokenCase{"<a>&undefined;</a>", "undefined entity", 1},
+                                         BrokenCase{std::string("<a>\0</a>", 8), "not well-formed \\(invalid token\\)", 1},
+                                         BrokenCase{Repeated("<a>", 2001), "elements nested too deeply", 1}));
+
+TEST_F(XmlDocument, MissingFileIsLogged)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(doc.Load(dir / "missing.xrc"));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Error: can't open file '" + dir.path + "/missing.xrc'"), std::string::npos) << log;
+}
+
+TEST_F(XmlDocument, FailedLoadEmptiesTheDocument)
+{
+    ASSERT_NE(Load("<a/>"), "failed");
+    std::string log;
+    EXPECT_EQ(Load("<a>", &log), "failed");
+    EXPECT_EQ(doc.GetRoot(), nullptr);
+}
+
+TEST_F(XmlDocument, DeepButAllowedNestingLoadsAndFrees)
+{
+    EXPECT_NE(Load(Repeated("<a>", 2000) + "x" + Repeated("</a>", 2000)), "failed");
+    EXPECT_TRUE(doc.Save(dir / "deep.xrc"));
+}
+
+TEST_F(XmlDocument, SavedFileLoadsToTheSameTree)
+{
+    std::string tricky = "<r a=\"tab&#9;nl&#10;cr&#13;q&quot;'&amp;&lt;&gt;\" x=\"\xc3\xa4\">"
+                         "<t>line&#13;\nnext \"quoted\" &amp; &lt;tag&gt; ]]&gt;</t>"
+                         "<c><![CDATA[raw <b>&amp;</b> ]]]]><![CDATA[>]]></c>"
+                         "<m>before<e/>after</m><u>\xe2\x82\xac</u></r>";
+    std::string original = Load(tricky);
+    ASSERT_NE(original, "failed");
+    ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+    wxXmlDocument again;
+    ASSERT_TRUE(again.Load(dir / "saved.xrc"));
+    EXPECT_EQ(Dump(again.GetRoot()), original);
+}
+
+TEST_F(XmlDocument, RewrittenContentSurvivesSaving)
+{
+    ASSERT_NE(Load("<r><bitmap>a.png</bitmap><bitmap><![CDATA[b.png]]></bitmap></r>"), "failed");
+    for (wxXmlNode* element = doc.GetRoot()->GetChildren(); element; element = element->GetNext())
+        element->GetChildren()->SetContent("resource.xrs$" + element->GetChildren()->GetContent() + " & <]]>");
+    ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+    wxXmlDocument again;
+    ASSERT_TRUE(again.Load(dir / "saved.xrc"));
+    EXPECT_EQ(Dump(again.GetRoot()),
+              "r()[bitmap()[\"resource.xrs$a.png & <]]>\"]bitmap()[{resource.xrs$b.png & <]]}{>}]]");
+}
+
+TEST_F(XmlDocument, SaveFailuresAreReported)
+{
+    ASSERT_NE(Load("<a/>"), "failed");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(doc.Save(dir / "no dir/x.xrc"));
+    EXPECT_FALSE(doc.Save("/dev/full"));
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("can't open file '" + dir.path + "/no dir/x.xrc'"), std::string::npos) << log;
+    EXPECT_NE(log.find("'/dev/full'"), std::string::npos) << log;
+}
+
+TEST(XmlNode, OwnsAndOrdersItsChildren)
+{
+    wxXmlNode root(wxXML_ELEMENT_NODE, "root");
+    auto* first = new wxXmlNode(wxXML_TEXT_NODE, "text", "one");
+    auto* second = new wxXmlNode(wxXML_ELEMENT_NODE, "child");
+    root.AddChild(first);
+    root.AddChild(second);
+    second->AddChild(new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata", "two"));
+    EXPECT_EQ(root.GetChildren(), first);
+    EXPECT_EQ(first->GetNext(), second);
+    EXPECT_EQ(second->GetParent(), &root);
+    EXPECT_EQ(Dump(&root), "root()[\"one\"child()[{two}]]");
+}
+
+} // namespace
