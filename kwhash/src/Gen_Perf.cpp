@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -322,14 +321,5 @@ Gen_Perf::run ()
       key_list.sort ();
     }
 
-  if (key_list.output () == -1)
-    return 1;
-
-  // A full disk or a closed pipe must not pass for a finished output.
-  if (fflush (stdout) != 0 || ferror (stdout))
-    {
-      ACE_ERROR ((LM_ERROR, "%n: %p\n", "cannot write the generated code"));
-      return 1;
-    }
-  return 0;
+  return key_list.output () == -1 ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include <ace/Log_Msg.h>
 #include <ace/OS_NS_stdio.h>
@@ -23,58 +24,6 @@ int Key_List::determined_[Vectors::ALPHA_SIZE];
 
 namespace
 {
-// A growing text buffer of new[] storage.
-class Text_Buffer
-{
-public:
-  explicit Text_Buffer (size_t initial)
-    : data_ (new (std::nothrow) char[initial]), capacity_ (initial), length_ (0) {}
-  ~Text_Buffer () { delete [] data_; }
-
-  Text_Buffer (const Text_Buffer &) = delete;
-  Text_Buffer &operator= (const Text_Buffer &) = delete;
-
-  // False when the memory is exhausted.
-  bool append (char c)
-  {
-    if (data_ == nullptr)
-      return false;
-    if (length_ + 1 >= capacity_)   // keep room for the final NUL
-      {
-        if (capacity_ > SIZE_MAX / 2)
-          return false;
-        char *bigger = new (std::nothrow) char[capacity_ * 2];
-        if (bigger == nullptr)
-          return false;
-        std::memcpy (bigger, data_, length_);
-        delete [] data_;
-        data_ = bigger;
-        capacity_ *= 2;
-      }
-    data_[length_++] = c;
-    return true;
-  }
-
-  bool valid () const { return data_ != nullptr; }
-  size_t length () const { return length_; }
-  const char *data () const { return data_; }
-  void truncate (size_t length) { length_ = length; }
-
-  // Hands the NUL-terminated text over to the caller.
-  char *release ()
-  {
-    data_[length_] = '\0';
-    char *text = data_;
-    data_ = nullptr;
-    return text;
-  }
-
-private:
-  char *data_;
-  size_t capacity_;
-  size_t length_;
-};
-
 char *
 new_string (const char *text, size_t length)
 {
@@ -89,26 +38,49 @@ new_string (const char *text, size_t length)
   return copy;
 }
 
-enum Line_Result { LINE_READ, END_OF_INPUT, NO_MEMORY };
+// Whether the input ended by a read error rather than at its end; a
+// keyword list cut short by one must not pass for the whole list.
+bool
+read_failed ()
+{
+  if (!std::ferror (stdin))
+    return false;
+  ACE_ERROR ((LM_ERROR, "%p\n", "cannot read the keyword input"));
+  return true;
+}
+
+enum Line_Result { LINE_READ, END_OF_INPUT, READ_FAILED, NO_MEMORY };
 
 // Reads the next line of standard input without its newline into a new[]
 // buffer, taking nothing from the stream beyond that newline, so that the
-// text after the keyword section stays unread.  Iterative, so that a line of
-// any length is read without exhausting the stack.
+// text after the keyword section stays unread.  A line of any length is read
+// without a deep recursion that could exhaust the stack.
 Line_Result
 read_line (char *&line, size_t &length)
 {
-  Text_Buffer buffer (128);
-  if (!buffer.valid ())
-    return NO_MEMORY;
+  std::string text;
   int c = std::getchar ();
   if (c == EOF)
-    return END_OF_INPUT;
-  for (; c != EOF && c != '\n'; c = std::getchar ())
-    if (buffer.length () >= INT_MAX - 1 || !buffer.append (static_cast<char> (c)))
+    return read_failed () ? READ_FAILED : END_OF_INPUT;
+  try
+    {
+      for (; c != EOF && c != '\n'; c = std::getchar ())
+        {
+          if (text.size () >= INT_MAX - 1)
+            return NO_MEMORY;
+          text.push_back (static_cast<char> (c));
+        }
+    }
+  catch (const std::bad_alloc &)
+    {
       return NO_MEMORY;
-  length = buffer.length ();
-  line = buffer.release ();
+    }
+  if (c == EOF && read_failed ())
+    return READ_FAILED;
+  line = new_string (text.data (), text.size ());
+  if (line == nullptr)
+    return NO_MEMORY;
+  length = text.size ();
   return LINE_READ;
 }
 
@@ -172,30 +144,33 @@ Key_List::~Key_List ()
 char *
 Key_List::special_input (char terminator)
 {
-  Text_Buffer buffer (80);
-  for (;;)
+  std::string text;
+  try
     {
-      int c = std::getchar ();
-      if (c == EOF)
-        return nullptr;
-      if (c == '%')
+      text.reserve (80);
+      for (;;)
         {
-          int after = std::getchar ();
-          if (after == EOF)
-            return nullptr;
-          if (after == terminator)
-            break;
-          if (!buffer.append ('%') || !buffer.append (static_cast<char> (after)))
+          int c = std::getchar ();
+          if (c == '%')
             {
-              errno = ENOMEM;
+              c = std::getchar ();
+              if (c == terminator)
+                break;
+              if (c != EOF)
+                text.push_back ('%');
+            }
+          if (c == EOF)
+            {
+              read_failed ();
               return nullptr;
             }
+          text.push_back (static_cast<char> (c));
         }
-      else if (!buffer.append (static_cast<char> (c)))
-        {
-          errno = ENOMEM;
-          return nullptr;
-        }
+    }
+  catch (const std::bad_alloc &)
+    {
+      errno = ENOMEM;
+      return nullptr;
     }
 
   // The rest of the terminator's line belongs to no section.
@@ -204,18 +179,20 @@ Key_List::special_input (char terminator)
 
   // Drop the newline in front of the terminator; a declaration written as
   // a statement loses its ';' too.
-  size_t length = buffer.length ();
-  if (terminator == '%' && length >= 2 && buffer.data ()[length - 2] == ';')
-    buffer.truncate (length - 2);
+  size_t length = text.size ();
+  if (terminator == '%' && length >= 2 && text[length - 2] == ';')
+    length -= 2;
   else if (length > 0)
-    buffer.truncate (length - 1);
-  return buffer.release ();
+    length -= 1;
+  return new_string (text.data (), length);
 }
 
 char *
 Key_List::save_include_src ()
 {
   int c = std::getchar ();
+  if (c == EOF && read_failed ())
+    return nullptr;
   if (c != '%')
     {
       if (c != EOF)
@@ -226,7 +203,9 @@ Key_List::save_include_src ()
   if (c == '{')
     return special_input ('}');
   // A lone "%" at the end is an unfinished block, not a bad character.
-  if (c != EOF)
+  if (c == EOF)
+    read_failed ();
+  else
     ACE_ERROR ((LM_ERROR, "internal error, %c != '{' on line %l in file %N", c));
   return nullptr;
 }
@@ -284,6 +263,8 @@ Key_List::read_keys ()
   size_t line_length = 0;
   switch (read_line (line, line_length))
     {
+    case READ_FAILED:
+      return -1;
     case NO_MEMORY:
       errno = ENOMEM;
       return -1;
@@ -303,6 +284,8 @@ Key_List::read_keys ()
   for (List_Node *last = head;;)
     {
       Line_Result result = read_line (line, line_length);
+      if (result == READ_FAILED)
+        return -1;
       if (result == NO_MEMORY)
         {
           errno = ENOMEM;
@@ -585,121 +568,6 @@ Key_List::string_sort ()
 
 namespace
 {
-bool
-search_pointer_mode ()
-{
-  return option[POINTER] && option[TYPE];
-}
-
-const char *
-search_table_qualifier ()
-{
-  return option[CONSTANT] ? "const " : "";
-}
-
-const char *
-search_result_qualifier ()
-{
-  return option[CONSTANT] || !search_pointer_mode () ? "const " : "";
-}
-}
-
-// Pieces shared by both search outputs, up to the search code itself.  The
-// length table and the case-folding functions are left out: the search
-// reads neither, and unused static definitions fail a -Wall build.
-int
-Key_List::search_output_head ()
-{
-  if (option[SWITCH])
-    ACE_ERROR ((LM_ERROR,
-                "option -S has no effect with -%c, the search reads the keyword table\n",
-                option[BINARYSEARCH] ? 'B' : 'b'));
-
-  ACE_OS::printf ("%s\n", include_src);
-  if (!option[SKIPSTRINGH])
-    ACE_OS::printf ("#include <string.h>\n");
-  if (option[TYPE] && !option[NOTYPE])
-    ACE_OS::printf ("%s;\n", array_type);
-  output_min_max ();
-
-  // The search returns the address of an entry; outside pointer mode
-  // return_type names a string, so the entry type is spelled out.
-  std::string result_type = return_type;
-  const char *qualifier = search_table_qualifier ();
-  if (!search_pointer_mode ())
-    {
-      result_type = std::string (struct_tag) + "*";
-      qualifier = search_result_qualifier ();
-    }
-
-  if (option[CPLUSPLUS] && !option[SKIPCLASS])
-    ACE_OS::printf ("class %s {\npublic:\n  static %s%s%s (const char *str);\n};\n\n",
-                    Options::class_name (), qualifier, result_type.c_str (),
-                    Options::function_name ());
-  if (option[GLOBAL])
-    output_keyword_table ();
-  if (option[INLINE])
-    ACE_OS::printf ("inline\n");
-  ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
-  if (option[CPLUSPLUS])
-    ACE_OS::printf ("%s::", Options::class_name ());
-  if (option[ANSI])
-    ACE_OS::printf ("%s (const char *str)\n{\n", Options::function_name ());
-  else
-    ACE_OS::printf ("%s (str)\n     char *str;\n{\n", Options::function_name ());
-  if (!option[GLOBAL])
-    output_keyword_table ();
-  return 0;
-}
-
-void
-Key_List::search_output_tail ()
-{
-  if (has_trailing_code)
-    for (int c; (c = getchar ()) != EOF;)
-      putchar (c);
-  fflush (stdout);
-}
-
-int
-Key_List::output_binary_search_function ()
-{
-  search_output_head ();
-  ACE_OS::printf ("int first = 0, last = 0, middle;\n");
-  ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
-  ACE_OS::printf ("while (last >= first)\n");
-  ACE_OS::printf ("\t{\n");
-  ACE_OS::printf ("\t   middle = (last + first) / 2;\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) == 0)\n      break;\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) < 0)\n      first = middle + 1;\n");
-  ACE_OS::printf ("\t   else last = middle - 1;\n");
-  ACE_OS::printf ("\t}\n");
-  ACE_OS::printf ("if (last < first)\n  return 0;\n");
-  ACE_OS::printf ("else\n  return (&wordlist[middle]);\n}\n");
-  search_output_tail ();
-  return 0;
-}
-
-int
-Key_List::output_linear_search_function ()
-{
-  search_output_head ();
-  // C89 has no declaration in a for statement.
-  if (option[CPLUSPLUS])
-    ACE_OS::printf ("for (int i=0; i<=%d; i++)", total_keywords - 1);
-  else
-    ACE_OS::printf ("int i;\n\nfor (i=0; i<=%d; i++)", total_keywords - 1);
-  ACE_OS::printf ("\t{\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[i].opname_, str) == 0)\n");
-  ACE_OS::printf ("\t        return &wordlist[i];\n");
-  ACE_OS::printf ("\t}\n");
-  ACE_OS::printf ("return 0;\n}\n");
-  search_output_tail ();
-  return 0;
-}
-
-namespace
-{
 // The keyword table holds structures and the lookup returns a pointer to one.
 bool
 pointer_mode ()
@@ -753,6 +621,15 @@ const char *
 first_char_text ()
 {
   return option[STRCASECMP] ? "charmap[(unsigned char) *str]" : "*str";
+}
+
+// The string comparison that options c and I ask for.
+const char *
+comparison_function ()
+{
+  return option[COMP]
+    ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
+    : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
 }
 
 // A bounded comparison of len - 1 characters also accepts a proper prefix
@@ -813,6 +690,10 @@ Key_List::output ()
                         option.function_name ());
       output_hash_function ();
 
+      // With option G a fallback to the switch form finds the keyword
+      // table already written at file scope; its body takes the keywords
+      // from there, so that the table is not left unused.
+      int switch_uses_keyword_table = 0;
       if (option[GLOBAL])
         {
           if (option[SWITCH])
@@ -825,7 +706,8 @@ Key_List::output ()
               if (option[LENTABLE])
                 output_keylength_table ();
               output_keyword_table ();
-              if (output_lookup_array () == -1)
+              switch_uses_keyword_table = output_lookup_array ();
+              if (switch_uses_keyword_table == -1)
                 {
                   ACE_DEBUG ((LM_DEBUG, "%p\n", "output_lookup_array"));
                   return -1;
@@ -833,7 +715,9 @@ Key_List::output ()
             }
         }
 
-      if (option[INLINE])
+      // In C an inline definition of a function with external linkage may
+      // not use the static hash function and tables.
+      if (option[INLINE] && option[CPLUSPLUS])
         ACE_OS::printf ("inline\n");
       ACE_OS::printf ("%s%s\n", result_qualifier (), return_type);
       if (option[CPLUSPLUS])
@@ -852,7 +736,7 @@ Key_List::output ()
                           "    };\n\n");
 
       if (option[SWITCH])
-        output_switch (0);
+        output_switch (switch_uses_keyword_table);
       else if (option[GLOBAL])
         output_lookup_function ();
       else
@@ -878,12 +762,8 @@ Key_List::output ()
         output_trailing_code ();
     }
 
-  // A failed write must not end the run as a success.
-  if (ACE_OS::fflush (stdout) != 0 || ferror (stdout))
-    {
-      ACE_ERROR ((LM_ERROR, "%p\n", "writing the generated code"));
-      return -1;
-    }
+  // Write errors are checked by the run once the output is complete.
+  ACE_OS::fflush (stdout);
   return 0;
 }
 
@@ -993,8 +873,9 @@ Key_List::output_hash_function ()
 {
   field_width = decimal_digits (max_hash_value) + 1;
 
+  // C89 has no inline keyword; GCC's own spelling serves every C dialect.
   if (option[INLINE])
-    ACE_OS::printf ("inline\n");
+    ACE_OS::printf (option[CPLUSPLUS] ? "inline\n" : "__inline\n");
   if (option[C])
     ACE_OS::printf ("static ");
   ACE_OS::printf ("unsigned int\n");
@@ -1034,25 +915,28 @@ Key_List::output_hash_function ()
   Options::reset ();
   int key_pos = Options::get ();
 
+  ACE_OS::printf ("\n    };\n");
+  // A string of length 0 reaches the hash only with an empty keyword or
+  // under option O; it must not be read at its last character.
+  const char *empty_string_guard = min_key_len == 0 || option[OPTIMIZE]
+    ? "  if (len == 0)\n    return 0;\n" : "";
+
   if (option[DEFAULTCHARS])
     {
       if (fold)
-        ACE_OS::printf ("\n    };\n  return %sasso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
+        ACE_OS::printf ("%s  return %sasso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
                         " + asso_values[(unsigned char) charmap[(unsigned char) str[0]]];\n}\n\n",
-                        length_term);
+                        empty_string_guard, length_term);
       else
-        ACE_OS::printf ("\n    };\n  return %sasso_values[(unsigned char) str[len - 1]]"
+        ACE_OS::printf ("%s  return %sasso_values[(unsigned char) str[len - 1]]"
                         " + asso_values[(unsigned char) str[0]];\n}\n\n",
-                        length_term);
+                        empty_string_guard, length_term);
     }
   else if (option[ALLCHARS] || key_pos > min_key_len)
     {
-      if (option[NOLENGTH])
-        ACE_OS::printf ("\n    };\n  unsigned int hval = %s;\n\n  switch (%s)\n    {\n      default:\n",
-                        "0", "len");
-      else
-        ACE_OS::printf ("\n    };\n  unsigned int hval = %s;\n\n  switch (%s)\n    {\n      default:\n",
-                        "len", "hval");
+      ACE_OS::printf ("  unsigned int hval = %s;\n\n%s  switch (%s)\n    {\n      default:\n",
+                      option[NOLENGTH] ? "0" : "len", empty_string_guard,
+                      option[NOLENGTH] ? "len" : "hval");
 
       const char *case_line = fold
         ? "      case %d:\n        hval += asso_values[(unsigned char) charmap[(unsigned char) str[%d]]];\n"
@@ -1100,7 +984,7 @@ Key_List::output_hash_function ()
     }
   else
     {
-      ACE_OS::printf ("\n    };\n  return %s", length_term);
+      ACE_OS::printf ("%s  return %s", empty_string_guard, length_term);
       while (key_pos != Options::EOS && key_pos != Options::WORD_END)
         {
           ACE_OS::printf (fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[%d]]]"
@@ -1351,6 +1235,20 @@ Key_List::output_lookup_array ()
 void
 Key_List::output_lookup_prologue ()
 {
+  // The comparisons read a candidate from its second character on, past
+  // the end of an empty keyword; the empty string is answered first.
+  if (min_key_len == 0)
+    {
+      List_Node *empty = nullptr;
+      for (List_Node *temp = head; temp && !empty; temp = temp->next)
+        for (List_Node *links = temp; links && !empty; links = links->link)
+          if (links->length == 0)
+            empty = links;
+      if (pointer_mode ())
+        ACE_OS::printf ("  if (len == 0)\n    return &wordlist[%d];\n", empty->slot);
+      else
+        ACE_OS::printf ("  if (len == 0)\n    return \"\";\n");
+    }
   if (!option[OPTIMIZE])
     ACE_OS::printf ("  if (len <= MAX_WORD_LENGTH && len >= MIN_WORD_LENGTH)\n    {\n");
   ACE_OS::printf ("      unsigned int key = %s (str, len);\n\n", option.hash_name ());
@@ -1385,8 +1283,8 @@ Key_List::output_lookup_function ()
                         pointer_mode () ? "&" : "", entry_key_suffix, entry_key_name);
       else
         {
-          // The candidate is only read, whatever the key field's type.
-          ACE_OS::printf ("          %schar *s = wordlist[key]", "const ");
+          // The candidate is only read; const whatever the key field's type.
+          ACE_OS::printf ("          const char *s = wordlist[key]");
           if (structure_mode ())
             ACE_OS::printf (".%s", option.key_name ());
           ACE_OS::printf (";\n\n          if (%s%s == *s && !%s%s)\n            return %s",
@@ -1405,7 +1303,7 @@ Key_List::output_lookup_function ()
                     pointer_mode () ? "&" : "", entry_key_suffix, entry_key_name);
   else
     {
-      ACE_OS::printf ("            {\n              %schar *s = wordlist[slot]", "const ");
+      ACE_OS::printf ("            {\n              const char *s = wordlist[slot]");
       if (structure_mode ())
         ACE_OS::printf (".%s", option.key_name ());
       ACE_OS::printf (";\n\n              if (%s%s == *s && !%s%s)\n"
@@ -1423,9 +1321,7 @@ Key_List::output_lookup_function ()
                   "              while (--ptr >= base)\n                ",
                   result_qualifier (), struct_tag, result_qualifier (), struct_tag);
 
-  const char *function = option[COMP]
-    ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
-    : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
+  const char *function = comparison_function ();
   if (structure_mode ())
     {
       ACE_OS::printf (option[COMP]
@@ -1450,10 +1346,12 @@ Key_List::output_lookup_function ()
         ACE_OS::printf (") && len == strlen (*ptr");
     }
 
+  // Under option O the group loop can still end without a match, and a
+  // function must not flow off its end.
   ACE_OS::printf ("))\n                  return %sptr%s%s;\n            }\n        }\n    %s\n}\n",
                   structure_mode () ? "" : "*",
                   keyword_of_entry ? "->" : "", entry_key_name,
-                  option[OPTIMIZE] ? "" : "}\n  return 0;");
+                  option[OPTIMIZE] ? "return 0;" : "}\n  return 0;");
 }
 
 namespace
@@ -1476,40 +1374,27 @@ Key_List::output_switch (int use_keyword_table)
   if (!option[GLOBAL] && !use_keyword_table && pointer_mode ())
     output_keyword_table ();
 
-  char comparison[512];
-  const char *first_char = first_char_text ();
+  std::string comparison;
   if (pointer_mode ())
     {
-      const char *function = option[COMP]
-        ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
-        : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
-      ACE_OS::snprintf (comparison, sizeof comparison,
-                        option[COMP]
-                        ? "%s == *resword->%s && !%s (str + 1, resword->%s + 1, len - 1)"
-                        : "%s == *resword->%s && !%s (str + 1, resword->%s + 1)",
-                        first_char, option.key_name (), function, option.key_name ());
+      const std::string key_name = option.key_name ();
+      comparison = first_char_text () + (" == *resword->" + key_name) + " && !"
+        + comparison_function () + " (str + 1, resword->" + key_name
+        + (option[COMP] ? " + 1, len - 1)" : " + 1)");
     }
   else if (option[STRCASECMP])
     // Without option c only the unbounded helper is written.
-    ACE_OS::snprintf (comparison, sizeof comparison, "%s",
-                      option[COMP]
-                      ? "charmap[(unsigned char) *str] == *resword && !strncasecmp (str + 1, resword + 1, len - 1)"
-                      : "charmap[(unsigned char) *str] == *resword && !strcasecmp (str + 1, resword + 1)");
+    comparison = option[COMP]
+      ? "charmap[(unsigned char) *str] == *resword && !strncasecmp (str + 1, resword + 1, len - 1)"
+      : "charmap[(unsigned char) *str] == *resword && !strcasecmp (str + 1, resword + 1)";
   else
-    ACE_OS::snprintf (comparison, sizeof comparison, "%s",
-                      option[COMP]
-                      ? "*str == *resword && !strncmp (str + 1, resword + 1, len - 1)"
-                      : "*str == *resword && !strcmp (str + 1, resword + 1)");
+    comparison = option[COMP]
+      ? "*str == *resword && !strncmp (str + 1, resword + 1, len - 1)"
+      : "*str == *resword && !strcmp (str + 1, resword + 1)";
   if (needs_length_guard ())
-    {
-      const size_t used = strlen (comparison);
-      if (pointer_mode ())
-        ACE_OS::snprintf (comparison + used, sizeof comparison - used,
-                          " && len == strlen (resword->%s)", option.key_name ());
-      else
-        ACE_OS::snprintf (comparison + used, sizeof comparison - used,
-                          " && len == strlen (resword)");
-    }
+    comparison += pointer_mode ()
+      ? std::string (" && len == strlen (resword->") + option.key_name () + ")"
+      : std::string (" && len == strlen (resword)");
 
   output_lookup_prologue ();
 
@@ -1519,6 +1404,7 @@ Key_List::output_switch (int use_keyword_table)
   const bool resword_form = option[POINTER] || option[DUP] || use_keyword_table;
   const bool length_variable = option[LENTABLE] && !option[DUP];
 
+  bool range_tested = false;
   for (List_Node *block = head; block; )
     {
       int groups = 0;
@@ -1531,10 +1417,11 @@ Key_List::output_switch (int use_keyword_table)
           groups++;
         }
 
-      if (total_switches == 1 || groups < block_size)
-        ACE_OS::printf ("            {\n");
-      else
+      range_tested = !(total_switches == 1 || groups < block_size);
+      if (range_tested)
         ACE_OS::printf ("          if (key <= %d)\n            {\n", last_group->hash_value);
+      else
+        ACE_OS::printf ("            {\n");
 
       if (resword_form)
         {
@@ -1550,7 +1437,7 @@ Key_List::output_switch (int use_keyword_table)
             {
               ACE_OS::printf ("                case %*d:\n", field_width,
                               group->hash_value - base);
-              output_switch_case (group, comparison, use_keyword_table);
+              output_switch_case (group, comparison.c_str (), use_keyword_table);
             }
           ACE_OS::printf ("                default: return 0;\n                }\n");
           if (option[OPTIMIZE])
@@ -1559,10 +1446,10 @@ Key_List::output_switch (int use_keyword_table)
             {
               if (length_variable)
                 ACE_OS::printf ("              if (len == key_len && %s)\n"
-                                "                return resword;\n", comparison);
+                                "                return resword;\n", comparison.c_str ());
               else
                 ACE_OS::printf ("              if (%s)\n                return resword;\n",
-                                comparison);
+                                comparison.c_str ());
               ACE_OS::printf ("              return 0;\n");
             }
           ACE_OS::printf ("            }\n");
@@ -1570,9 +1457,9 @@ Key_List::output_switch (int use_keyword_table)
       else
         {
           const int base = block->hash_value;
-          // C++ takes no string literal into a plain char pointer.
-          ACE_OS::printf ("              %schar *s;\n\n              switch (key - %d)\n                {\n",
-                          option[CPLUSPLUS] ? "const " : "", base);
+          // const, so that the literals assigned to it also compile as C++.
+          ACE_OS::printf ("              const char *s;\n\n              switch (key - %d)\n                {\n",
+                          base);
           for (List_Node *temp = block; temp != end; temp = temp->next)
             {
               if (option[LENTABLE])
@@ -1590,14 +1477,18 @@ Key_List::output_switch (int use_keyword_table)
           // value.
           ACE_OS::printf ("                default: return 0;\n                }\n              ");
           ACE_OS::printf ("return %s == *s && !%s%s ? s : 0;\n            }\n",
-                          first_char, string_comparison,
+                          first_char_text (), string_comparison,
                           option[COMP] && option[STRCASECMP] && !option[LENTABLE]
                           ? " && len == strlen (s)" : "");
         }
       block = end;
     }
 
-  ACE_OS::printf ("        }\n    %s\n}\n", option[OPTIMIZE] ? "" : "}\n  return 0;");
+  // Under option O a key above the last block's range would flow off the
+  // end of the function.
+  ACE_OS::printf ("        }\n    %s\n}\n",
+                  !option[OPTIMIZE] ? "}\n  return 0;"
+                  : range_tested ? "return 0;" : "");
 }
 
 // One case of the resword form: every keyword of the group's hash value,
@@ -1663,4 +1554,90 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
           }
       ACE_OS::printf ("                  return 0;\n");
     }
+}
+
+// Pieces shared by both search outputs, up to the search code itself.  The
+// length table and the case-folding functions are left out: the search
+// reads neither, and unused static definitions fail a -Wall build.
+void
+Key_List::search_output_head ()
+{
+  if (option[SWITCH])
+    ACE_ERROR ((LM_ERROR,
+                "option -S has no effect with -%c, the search reads the keyword table\n",
+                option[BINARYSEARCH] ? 'B' : 'b'));
+
+  ACE_OS::printf ("%s\n", include_src);
+  if (!option[SKIPSTRINGH])
+    ACE_OS::printf ("#include <string.h>\n");
+  if (option[TYPE] && !option[NOTYPE])
+    ACE_OS::printf ("%s;\n", array_type);
+  output_min_max ();
+
+  // The search returns the address of an entry; outside pointer mode
+  // return_type names a string, so the entry type is spelled out.
+  std::string result_type = return_type;
+  const char *qualifier = table_qualifier ();
+  if (!pointer_mode ())
+    {
+      result_type = std::string (struct_tag) + "*";
+      qualifier = result_qualifier ();
+    }
+
+  if (option[CPLUSPLUS] && !option[SKIPCLASS])
+    ACE_OS::printf ("class %s {\npublic:\n  static %s%s%s (const char *str);\n};\n\n",
+                    Options::class_name (), qualifier, result_type.c_str (),
+                    Options::function_name ());
+  if (option[GLOBAL])
+    output_keyword_table ();
+  if (option[INLINE])
+    ACE_OS::printf ("inline\n");
+  ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
+  if (option[CPLUSPLUS])
+    ACE_OS::printf ("%s::", Options::class_name ());
+  if (option[ANSI])
+    ACE_OS::printf ("%s (const char *str)\n{\n", Options::function_name ());
+  else
+    ACE_OS::printf ("%s (str)\n     char *str;\n{\n", Options::function_name ());
+  if (!option[GLOBAL])
+    output_keyword_table ();
+}
+
+int
+Key_List::output_binary_search_function ()
+{
+  search_output_head ();
+  ACE_OS::printf ("int first = 0, last = 0, middle;\n");
+  ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
+  ACE_OS::printf ("while (last >= first)\n");
+  ACE_OS::printf ("\t{\n");
+  ACE_OS::printf ("\t   middle = (last + first) / 2;\n");
+  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) == 0)\n      break;\n");
+  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) < 0)\n      first = middle + 1;\n");
+  ACE_OS::printf ("\t   else last = middle - 1;\n");
+  ACE_OS::printf ("\t}\n");
+  ACE_OS::printf ("if (last < first)\n  return 0;\n");
+  ACE_OS::printf ("else\n  return (&wordlist[middle]);\n}\n");
+  if (has_trailing_code)
+    output_trailing_code ();
+  return 0;
+}
+
+int
+Key_List::output_linear_search_function ()
+{
+  search_output_head ();
+  // C89 has no declaration in a for statement.
+  if (option[CPLUSPLUS])
+    ACE_OS::printf ("for (int i=0; i<=%d; i++)", total_keywords - 1);
+  else
+    ACE_OS::printf ("int i;\n\nfor (i=0; i<=%d; i++)", total_keywords - 1);
+  ACE_OS::printf ("\t{\n");
+  ACE_OS::printf ("\t   if (strcmp (wordlist[i].opname_, str) == 0)\n");
+  ACE_OS::printf ("\t        return &wordlist[i];\n");
+  ACE_OS::printf ("\t}\n");
+  ACE_OS::printf ("return 0;\n}\n");
+  if (has_trailing_code)
+    output_trailing_code ();
+  return 0;
 }

@@ -74,8 +74,7 @@ public:
 private:
   List_Node *merge (List_Node *list_1, List_Node *list_2);
   List_Node *merge_sort (List_Node *list);
-  int search_output_head ();
-  void search_output_tail ();
+  void search_output_head ();
 
   char *special_input (char terminator);
   char *save_include_src ();

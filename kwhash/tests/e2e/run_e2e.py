@@ -69,8 +69,10 @@ def fold(s):
 
 
 def read_keywords(name):
+    """One keyword a line; an empty line is an empty keyword."""
     with open(os.path.join(ROOT, "fixtures", name + ".kw"), "rb") as f:
-        return [line for line in f.read().split(b"\n") if line]
+        lines = f.read().split(b"\n")
+    return lines[:-1] if lines[-1] == b"" else lines
 
 
 class Mode:
@@ -245,6 +247,9 @@ def probe_strings(keywords, mode):
             for b in (k[i] ^ 1, k[i] ^ 0x80, 0xff, 0xc3, ord("z"), ord("A")):
                 misses.add(k[:i] + bytes([b]) + k[i + 1:])
     misses = {m for m in misses if lookup(m) is None and b"\n" not in m and b"\0" not in m}
+    if mode.optimize:
+        # Option O promises that only keywords are looked up.
+        misses = set()
     return hits, sorted(misses)
 
 
