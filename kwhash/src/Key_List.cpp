@@ -1590,7 +1590,9 @@ Key_List::search_output_head ()
                     Options::function_name ());
   if (option[GLOBAL])
     output_keyword_table ();
-  if (option[INLINE])
+  // In C an inline definition of a function with external linkage may not
+  // hold the static keyword table.
+  if (option[INLINE] && option[CPLUSPLUS])
     ACE_OS::printf ("inline\n");
   ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
   if (option[CPLUSPLUS])
@@ -1607,6 +1609,7 @@ int
 Key_List::output_binary_search_function ()
 {
   search_output_head ();
+  // No declaration of a pointer that the search never uses: -Wall rejects it.
   ACE_OS::printf ("int first = 0, last = 0, middle;\n");
   ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
   ACE_OS::printf ("while (last >= first)\n");
