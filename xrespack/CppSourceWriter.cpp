@@ -66,9 +66,11 @@ std::string EncodeCppArray(const std::string& path, size_t index, bool* readInFu
 std::string EscapeCppString(const std::string& text)
 {
     std::string escaped;
+    char previous = '\0';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        // "\?" after a "?" keeps compilers that read trigraphs from seeing one.
+        if (c == '"' || c == '\\' || (c == '?' && previous == '?')) {
             escaped += '\\';
             escaped += c;
         } else if (byte < 0x20 || byte == 0x7f) {
@@ -79,6 +81,7 @@ std::string EscapeCppString(const std::string& text)
         } else {
             escaped += c;
         }
+        previous = c;
     }
     return escaped;
 }

@@ -9,8 +9,8 @@
 // their number; *readInFull tells whether that is the whole file.
 std::string EncodeCppArray(const std::string& path, size_t index, bool* readInFull);
 
-// The text as the body of a C++ string literal: double quotes, backslashes
-// and control characters are escaped, everything else is kept.
+// The text as the body of a C++ string literal: double quotes, backslashes,
+// control characters and a "?" after a "?" are escaped, all else is kept.
 std::string EscapeCppString(const std::string& text);
 
 #endif

@@ -54,12 +54,19 @@ void RemoveUnlessDirectory(const std::string& path)
 }
 
 // The destination is made even when the source cannot be read, so the
-// rewritten reference always names a work file.
+// rewritten reference always names a work file. A device or a pipe could
+// block the copy or feed it without end, so only plain files are read.
 bool CopyFileBytes(const std::string& source, const std::string& destination)
 {
-    wxFileInputStream input(source);
     wxFileOutputStream output(destination);
-    const bool copied = input.IsOk() && output.Write(input);
+    bool copied = false;
+    if (EntryExists(source) && !wxFileExists(source))
+        wxLogError("File '" + source + "' is not a plain file");
+    else
+    {
+        wxFileInputStream input(source);
+        copied = input.IsOk() && output.Write(input);
+    }
     return output.Close() && copied;
 }
 

@@ -1,0 +1,1 @@
+# Stand-in of the wxPython package for tests of generated modules.

@@ -1,0 +1,1 @@
+# Stand-in of wxPython.wx: generated modules import it and use nothing of it.
