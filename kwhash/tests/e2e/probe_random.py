@@ -11,11 +11,15 @@ sets that kwhash rejects, and searches that fail, end with status 1 and are
 skipped.
 
   probe_random.py --kwhash KWHASH [--seed N] [--rounds N] [--seconds S]
+  probe_random.py --kwhash KWHASH --replay FILE
+
+A replay file holds cases that once failed, checked the same way.
 """
 
 import argparse
 import os
 import random
+import shlex
 import shutil
 import subprocess
 import sys
@@ -110,6 +114,19 @@ def check_round(kwhash, rng, workdir, log):
     mode = Mode(parse_options(options), {})
     delimiters = mode.opts.get("e", ",\n").encode() if mode.struct else b""
     keywords = draw_keywords(rng, set(delimiters) | {ord(",")})
+    langs = [rng.choice(output_languages(mode))]
+    return check_lookup(kwhash, options, keywords, random_probes(rng, 300), langs, workdir, log)
+
+
+def output_languages(mode):
+    # C output is judged as C: without option C its string tables are not const.
+    return [l for l in mode.langs if (l == "c++17") == mode.cplusplus]
+
+
+def check_lookup(kwhash, options, keywords, extra_probes, langs, workdir, log):
+    """Runs kwhash and probes its lookup compiled as each of langs; False
+    when kwhash refused the set (status 1)."""
+    mode = Mode(parse_options(options), {})
     input_file = os.path.join(workdir, "keywords.in")
     with open(input_file, "wb") as f:
         f.write(mode.input_text(keywords))
@@ -129,7 +146,7 @@ def check_round(kwhash, rng, workdir, log):
     # Option O drops the range tests and the string comparison: its lookup is
     # only ever given keywords, and it leaves unused what it no longer reads.
     flags = [f for f in FLAGS if f != "-Werror"] if mode.optimize else FLAGS
-    probes = list(hits) + ([] if mode.optimize else misses + random_probes(rng, 300))
+    probes = list(hits) + ([] if mode.optimize else misses + extra_probes)
     generated = os.path.join(workdir, "generated.inc")
     with open(generated, "wb") as f:
         f.write(res.stdout)
@@ -140,8 +157,19 @@ def check_round(kwhash, rng, workdir, log):
     with open(probe_file, "w") as f:
         f.writelines(p.hex() + "\n" for p in probes)
 
-    # C output is judged as C: without option C its string tables are not const.
-    lang = rng.choice([l for l in mode.langs if (l == "c++17") == mode.cplusplus])
+    for lang in langs:
+        answers = run_driver(mode, lang, flags, driver, probe_file, workdir, line)
+        if len(answers) != len(probes) + 1:
+            raise Failure("%s: driver answered %d of %d probes" % (line, len(answers) - 1, len(probes)))
+        problems = wrong_answers(mode, keywords, hits, probes, answers)
+        if problems:
+            raise Failure("%s: %s: %d wrong answers, e.g.:\n  %s"
+                          % (line, lang, len(problems), "\n  ".join(problems[:10])))
+        log("ok   %s [%s, %d probes]" % (line, lang, len(probes)))
+    return True
+
+
+def run_driver(mode, lang, flags, driver, probe_file, workdir, line):
     exe = os.path.join(workdir, "driver")
     cc = run(COMPILERS[lang] + flags + ["-o", exe, driver])
     if cc.returncode != 0:
@@ -151,10 +179,10 @@ def check_round(kwhash, rng, workdir, log):
     if res.returncode != 0:
         raise Failure("%s: %s driver failed (status %d):\n%s"
                       % (line, lang, res.returncode, res.stderr.decode(errors="replace")[:3000]))
+    return res.stdout.decode().split("\n")
 
-    answers = res.stdout.decode().split("\n")
-    if len(answers) != len(probes) + 1:
-        raise Failure("%s: driver answered %d of %d probes" % (line, len(answers) - 1, len(probes)))
+
+def wrong_answers(mode, keywords, hits, probes, answers):
     known = {fold(k) if mode.fold else (fold(k) if "I" in mode.opts else k) for k in keywords}
     problems = []
     for probe, answer in zip(probes, answers):
@@ -166,11 +194,39 @@ def check_round(kwhash, rng, workdir, log):
         seen = probe.split(b"\0")[0] if mode.search else probe
         if answer != "0" and b"\0" not in seen and (fold(seen) if mode.fold else seen) not in known:
             problems.append("accepted non-keyword %r (%s)" % (probe[:60], answer))
-    if problems:
-        raise Failure("%s: %s: %d wrong answers, e.g.:\n  %s"
-                      % (line, lang, len(problems), "\n  ".join(problems[:10])))
-    log("ok   %s [%s, %d probes]" % (line, lang, len(probes)))
-    return True
+    return problems
+
+
+def read_replays(path):
+    """Cases of the replay file: options | keywords | probes, the keywords
+    and probes in hex, separated by blanks ("." for the empty string)."""
+    cases = []
+    with open(path) as f:
+        for lineno, text in enumerate(f, 1):
+            text = text.strip()
+            if not text or text.startswith("#"):
+                continue
+            cols = [c.strip() for c in text.split("|")]
+            if len(cols) != 3:
+                sys.exit("%s:%d: expected options | keywords | probes" % (path, lineno))
+            decode = lambda col: [b"" if w == "." else bytes.fromhex(w) for w in col.split()]
+            cases.append((shlex.split(cols[0]), decode(cols[1]), decode(cols[2])))
+    return cases
+
+
+def replay(kwhash, path):
+    failed = 0
+    for options, keywords, probes in read_replays(path):
+        workdir = tempfile.mkdtemp(prefix="kwhash-probe-")
+        try:
+            langs = output_languages(Mode(parse_options(options), {}))
+            if not check_lookup(kwhash, options, keywords, probes, langs, workdir, print):
+                raise Failure("kwhash %s refused the set" % " ".join(options))
+            shutil.rmtree(workdir)
+        except (Failure, subprocess.TimeoutExpired) as e:
+            failed += 1
+            print("FAIL (files in %s)\n%s" % (workdir, e))
+    return 1 if failed else 0
 
 
 def main():
@@ -180,7 +236,10 @@ def main():
     ap.add_argument("--rounds", type=int, default=0, help="0: until --seconds have passed")
     ap.add_argument("--seconds", type=float, default=0, help="0: no time bound")
     ap.add_argument("--quiet", action="store_true", help="print failures and the totals only")
+    ap.add_argument("--replay", help="check the cases of this file instead of random rounds")
     args = ap.parse_args()
+    if args.replay:
+        return replay(args.kwhash, args.replay)
     if not args.rounds and not args.seconds:
         ap.error("give --rounds, --seconds or both")
 
