@@ -332,6 +332,9 @@ Options::parse_key_positions (char *arg)
     {
       if (value == BAD_KEY_POSITION)
         {
+          // The values stored so far may have overwritten the end marker
+          // that the dump at exit (option d) reads up to.
+          key_positions_[count < room ? count : room] = EOS;
           ACE_ERROR ((LM_ERROR,
                       "Illegal key value or range, use 1,2,3-%d,'$' or '*'.\n%r",
                       MAX_KEY_POS, &Options::usage));
