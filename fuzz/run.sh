@@ -17,6 +17,10 @@ targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(kwhash xml_document resource_build generated_lookup)
 [[ $seconds =~ ^[0-9]+$ && $seconds -gt 0 ]] || { echo "run.sh: SECONDS must be a positive number" >&2; exit 2; }
 work=$root/build-fuzz-work
+mkdir -p "$work"
+started=$work/.started.$$
+touch "$started"
+trap 'rm -f "$started"' EXIT
 
 build() {
   local engine=$1 cxx=$2 cc=$3 dir=$root/build-fuzz-$1
@@ -25,15 +29,15 @@ build() {
     cmake --build "$dir" -j4 >"$dir/build.log" 2>&1 || { cat "$dir/build.log" >&2; return 1; }
 }
 
-# Prints the findings of a target, if any, and tells whether there were none.
+# Prints what a target found in this run (files in DIR newer than the run's
+# start), and tells whether it found nothing.
 report_findings() {
-  local target=$1; shift
-  local found=()
-  local f
-  for f in "$@"; do [[ -f $f && $(basename "$f") != README.txt ]] && found+=("$f"); done
-  if [[ ${#found[@]} -gt 0 ]]; then
-    echo "$target: ${#found[@]} crashing input(s):"
-    printf '  %s\n' "${found[@]}"
+  local target=$1 dir=$2
+  local found
+  found=$(find "$dir" -type f -newer "$started" ! -name README.txt 2>/dev/null)
+  if [[ -n $found ]]; then
+    echo "$target: $(wc -l <<<"$found") crashing input(s):"
+    sed 's/^/  /' <<<"$found"
     return 1
   fi
 }
@@ -60,9 +64,12 @@ run_kwhash() {
   if [[ $status != 0 ]]; then
     echo "kwhash: afl-fuzz ended with status $status:"; tail -20 "$out/afl.log"; return 1
   fi
+  # Kept apart: the next run starts a fresh output directory.
+  mkdir -p "$out/crashes"
+  cp "$out"/afl/default/crashes/id* "$out/crashes/" 2>/dev/null
   local hangs=("$out"/afl/default/hangs/id*)
   [[ -e ${hangs[0]} ]] && echo "kwhash: ${#hangs[@]} input(s) ran over 5 s (not counted as failures): $out/afl/default/hangs"
-  report_findings kwhash "$out"/afl/default/crashes/*
+  report_findings kwhash "$out/afl/default/crashes"
 }
 
 run_libfuzzer() {
@@ -78,7 +85,7 @@ run_libfuzzer() {
   if [[ $status != 0 ]]; then
     grep -B2 -A30 -m1 -E 'ERROR|==[0-9]+==' "$out/libfuzzer.log" | head -60
   fi
-  report_findings "$target" "$out"/crashes/* && [[ $status == 0 ]]
+  report_findings "$target" "$out/crashes" && [[ $status == 0 ]]
 }
 
 run_generated_lookup() {
