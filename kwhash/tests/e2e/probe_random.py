@@ -51,7 +51,10 @@ def draw_keywords(rng, delimiters):
         if word[0] == ord("%"):
             word[0] = ord("p")
         words.add(bytes(word))
-    return sorted(words, key=lambda w: rng.random())
+    # Sorted first: the order of a set differs from one process to the next.
+    keywords = sorted(words)
+    rng.shuffle(keywords)
+    return keywords
 
 
 def draw_options(rng):
