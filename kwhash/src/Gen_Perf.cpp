@@ -21,7 +21,8 @@ code_of (char c)
 }
 
 // Number of associated values to choose from: the keyword count scaled by
-// the size factor, rounded up to a power of two; 0 when it would not fit.
+// the size factor, rounded up to a power of two (1 for a count of 0); in 64
+// bits, so that the caller can reject a range that an int does not hold.
 int64_t
 asso_value_range (int keywords, int size_factor)
 {

@@ -494,9 +494,12 @@ Key_List::reorder ()
 {
   for (List_Node *ptr = head; ptr; ptr = ptr->next)
     {
-      ptr->occurrence = 0;
-      for (const char *p = ptr->keysig; *p; p++)
-        ptr->occurrence += Vectors::occurrences[code_of (*p)];
+      // Long keywords under -k '*' can outgrow an int; the weight only
+      // orders the list, so it stops at the greatest value.
+      int64_t weight = 0;
+      for (const char *p = ptr->keysig; *p && weight < INT32_MAX; p++)
+        weight += Vectors::occurrences[code_of (*p)];
+      ptr->occurrence = static_cast<int32_t> (std::min<int64_t> (weight, INT32_MAX));
     }
 
   occurrence_sort = 1;
@@ -868,6 +871,112 @@ Key_List::output_strcasecmp ()
     }
 }
 
+namespace
+{
+// The table asso_values, in its EBCDIC and its ASCII order, with `filler`
+// for every character that occurs at no key position.
+void
+output_asso_values (int filler)
+{
+  int count = 0;
+  auto output_entry = [&] (int c)
+    {
+      ACE_OS::printf ("%s%*d,", count++ % 10 == 0 ? "\n    " : "", Key_List::field_width,
+                      Vectors::occurrences[c] ? Vectors::asso_values[c] : filler);
+    };
+
+  ACE_OS::printf ("\n#if defined (ACE_MVS)");
+  int ebcdic_to_char[256] = { 0 };
+  for (int c = 0; c < 128; c++)
+    ebcdic_to_char[ascii_to_ebcdic[c]] = c;
+  for (int e = 0; e < 256; e++)
+    output_entry (ebcdic_to_char[e]);
+
+  ACE_OS::printf ("\n#else");
+  count = 0;
+  for (int c = 0; c < Vectors::ALPHA_SIZE; c++)
+    output_entry (c);
+  ACE_OS::printf ("\n#endif /* ACE_MVS */");
+}
+
+// The body that adds the positions of a string's length and all smaller
+// ones, falling through from the case of the length; `key_pos` is the
+// first stored key position.
+void
+output_hash_switch (int key_pos, int min_key_len, int max_key_len,
+                    const char *empty_string_guard)
+{
+  const bool fold = option[STRCASECMP];
+  ACE_OS::printf ("  unsigned int hval = %s;\n\n%s  switch (%s)\n    {\n      default:\n",
+                  option[NOLENGTH] ? "0" : "len", empty_string_guard,
+                  option[NOLENGTH] ? "len" : "hval");
+
+  const char *case_line = fold
+    ? "      case %d:\n        hval += asso_values[(unsigned char) charmap[(unsigned char) str[%d]]];\n"
+    : "      case %d:\n        hval += asso_values[(unsigned char) str[%d]];\n";
+
+  int smallest_pos;
+  if (option[ALLCHARS])
+    {
+      for (int k = max_key_len; k >= 1; k--)
+        ACE_OS::printf (case_line, k, k - 1);
+      smallest_pos = 1;
+    }
+  else
+    {
+      int previous = 0;
+      smallest_pos = key_pos;
+      for (; key_pos != Options::EOS && key_pos != Options::WORD_END;
+           key_pos = Options::get ())
+        {
+          for (int k = previous - 1; previous && k > key_pos; k--)
+            ACE_OS::printf ("      case %d:\n", k);
+          ACE_OS::printf (case_line, key_pos, key_pos - 1);
+          previous = smallest_pos = key_pos;
+        }
+    }
+
+  // Lengths below the smallest position must add none of the positions:
+  // the default label would index beyond the string.
+  const int shortest = std::max (min_key_len, 1);
+  if (smallest_pos - 1 >= shortest)
+    {
+      for (int k = smallest_pos - 1; k >= shortest; k--)
+        ACE_OS::printf ("      case %d:\n", k);
+      ACE_OS::printf ("        break;\n");
+    }
+
+  if (option[ALLCHARS])
+    ACE_OS::printf ("    }\n  return hval;\n}\n\n");
+  else
+    ACE_OS::printf ("    }\n  return hval%s;\n}\n\n",
+                    key_pos != Options::WORD_END ? ""
+                    : fold ? " + asso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
+                    : " + asso_values[(unsigned char) str[len - 1]]");
+}
+
+// The body that adds a term for every key position.
+void
+output_hash_sum (int key_pos, const char *empty_string_guard)
+{
+  const bool fold = option[STRCASECMP];
+  ACE_OS::printf ("%s  return %s", empty_string_guard, option[NOLENGTH] ? "" : "len + ");
+  while (key_pos != Options::EOS && key_pos != Options::WORD_END)
+    {
+      ACE_OS::printf (fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[%d]]]"
+                           : "asso_values[(unsigned char) str[%d]]",
+                      key_pos - 1);
+      key_pos = Options::get ();
+      if (key_pos != Options::EOS)
+        ACE_OS::printf (" + ");
+    }
+  ACE_OS::printf ("%s;\n}\n\n",
+                  key_pos != Options::WORD_END ? ""
+                  : fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
+                  : "asso_values[(unsigned char) str[len - 1]]");
+}
+}
+
 void
 Key_List::output_hash_function ()
 {
@@ -888,42 +997,20 @@ Key_List::output_hash_function ()
   ACE_OS::printf ("  static %sunsigned %s asso_values[] =\n    {",
                   table_qualifier (),
                   filler <= 255 ? "char" : filler <= 65535 ? "short" : "int");
-
-  int count = 0;
-  auto output_entry = [&] (int c)
-    {
-      ACE_OS::printf ("%s%*d,", count++ % 10 == 0 ? "\n    " : "", field_width,
-                      Vectors::occurrences[c] ? Vectors::asso_values[c] : filler);
-    };
-
-  ACE_OS::printf ("\n#if defined (ACE_MVS)");
-  int ebcdic_to_char[256] = { 0 };
-  for (int c = 0; c < 128; c++)
-    ebcdic_to_char[ascii_to_ebcdic[c]] = c;
-  for (int e = 0; e < 256; e++)
-    output_entry (ebcdic_to_char[e]);
-
-  ACE_OS::printf ("\n#else");
-  count = 0;
-  for (int c = 0; c < Vectors::ALPHA_SIZE; c++)
-    output_entry (c);
-  ACE_OS::printf ("\n#endif /* ACE_MVS */");
-
-  const bool fold = option[STRCASECMP];
-  const char *length_term = option[NOLENGTH] ? "" : "len + ";
-
-  Options::reset ();
-  int key_pos = Options::get ();
-
+  output_asso_values (filler);
   ACE_OS::printf ("\n    };\n");
+
   // A string of length 0 reaches the hash only with an empty keyword or
   // under option O; it must not be read at its last character.
   const char *empty_string_guard = min_key_len == 0 || option[OPTIMIZE]
     ? "  if (len == 0)\n    return 0;\n" : "";
 
+  Options::reset ();
+  const int key_pos = Options::get ();
   if (option[DEFAULTCHARS])
     {
-      if (fold)
+      const char *length_term = option[NOLENGTH] ? "" : "len + ";
+      if (option[STRCASECMP])
         ACE_OS::printf ("%s  return %sasso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
                         " + asso_values[(unsigned char) charmap[(unsigned char) str[0]]];\n}\n\n",
                         empty_string_guard, length_term);
@@ -933,72 +1020,9 @@ Key_List::output_hash_function ()
                         empty_string_guard, length_term);
     }
   else if (option[ALLCHARS] || key_pos > min_key_len)
-    {
-      ACE_OS::printf ("  unsigned int hval = %s;\n\n%s  switch (%s)\n    {\n      default:\n",
-                      option[NOLENGTH] ? "0" : "len", empty_string_guard,
-                      option[NOLENGTH] ? "len" : "hval");
-
-      const char *case_line = fold
-        ? "      case %d:\n        hval += asso_values[(unsigned char) charmap[(unsigned char) str[%d]]];\n"
-        : "      case %d:\n        hval += asso_values[(unsigned char) str[%d]];\n";
-
-      int smallest_pos;
-      if (option[ALLCHARS])
-        {
-          for (int k = max_key_len; k >= 1; k--)
-            ACE_OS::printf (case_line, k, k - 1);
-          smallest_pos = 1;
-          key_pos = Options::EOS;
-        }
-      else
-        {
-          int previous = 0;
-          smallest_pos = key_pos;
-          for (; key_pos != Options::EOS && key_pos != Options::WORD_END;
-               key_pos = Options::get ())
-            {
-              for (int k = previous - 1; previous && k > key_pos; k--)
-                ACE_OS::printf ("      case %d:\n", k);
-              ACE_OS::printf (case_line, key_pos, key_pos - 1);
-              previous = smallest_pos = key_pos;
-            }
-        }
-
-      // Lengths below the smallest position must add none of the
-      // positions: the default label would index beyond the string.
-      const int shortest = std::max (min_key_len, 1);
-      if (smallest_pos - 1 >= shortest)
-        {
-          for (int k = smallest_pos - 1; k >= shortest; k--)
-            ACE_OS::printf ("      case %d:\n", k);
-          ACE_OS::printf ("        break;\n");
-        }
-
-      if (option[ALLCHARS])
-        ACE_OS::printf ("    }\n  return hval;\n}\n\n");
-      else
-        ACE_OS::printf ("    }\n  return hval%s;\n}\n\n",
-                        key_pos != Options::WORD_END ? ""
-                        : fold ? " + asso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
-                        : " + asso_values[(unsigned char) str[len - 1]]");
-    }
+    output_hash_switch (key_pos, min_key_len, max_key_len, empty_string_guard);
   else
-    {
-      ACE_OS::printf ("%s  return %s", empty_string_guard, length_term);
-      while (key_pos != Options::EOS && key_pos != Options::WORD_END)
-        {
-          ACE_OS::printf (fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[%d]]]"
-                               : "asso_values[(unsigned char) str[%d]]",
-                          key_pos - 1);
-          key_pos = Options::get ();
-          if (key_pos != Options::EOS)
-            ACE_OS::printf (" + ");
-        }
-      ACE_OS::printf ("%s;\n}\n\n",
-                      key_pos != Options::WORD_END ? ""
-                      : fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
-                      : "asso_values[(unsigned char) str[len - 1]]");
-    }
+    output_hash_sum (key_pos, empty_string_guard);
 }
 
 void

@@ -254,3 +254,19 @@ TEST (Key_List_order, LongListsSortWithoutDeepRecursion)
     EXPECT_EQ (expected, count);
   });
 }
+
+TEST (Key_List_order, WeightOfAVeryLongSignatureStopsAtTheGreatestInt)
+{
+  run_isolated ([] {
+    Key_List list;
+    const std::string long_signature (70000, 'x');
+    set_list (list, { make_node ("short", "y"),
+                      make_node ("long", long_signature.c_str ()) });
+    Vectors::occurrences['x'] = 70000;
+    Vectors::occurrences['y'] = 1;
+
+    list.reorder ();
+    EXPECT_EQ (keys_in_list_order (list), (std::vector<std::string>{ "long", "short" }));
+    EXPECT_EQ (list.head->occurrence, INT32_MAX);
+  });
+}

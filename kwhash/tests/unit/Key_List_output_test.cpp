@@ -363,3 +363,26 @@ TEST (Key_List_output, EmptyStringIsHashedWithoutReading)
                  c.guarded) << "keyword \"" << c.empty_key << "\"";
     });
 }
+
+// Several keywords of the list share a hash value and one of them has
+// linked keywords: every keyword of that value is tried.
+TEST (Key_List_output, SwitchCaseTriesEveryKeywordOfAMixedGroup)
+{
+  run_isolated ([] {
+    ASSERT_EQ (parse_options ({ "-S", "1", "-D" }), 0);
+    Key_List list;
+    set_list (list, { { "ab", 3, { "ba" } }, { "cd", 3, {} }, { "efg", 5, {} } }, 2);
+    EXPECT_NE (output_of (list).find (
+                 "                case  3:\n"
+                 "                  resword = \"ab\";\n"
+                 "                  if (*str == *resword && !strcmp (str + 1, resword + 1)) return resword;\n"
+                 "                  resword = \"ba\";\n"
+                 "                  if (*str == *resword && !strcmp (str + 1, resword + 1)) return resword;\n"
+                 "                  resword = \"cd\";\n"
+                 "                  if (*str == *resword && !strcmp (str + 1, resword + 1)) return resword;\n"
+                 "                  return 0;\n"
+                 "                case  5:\n"
+                 "                  resword = \"efg\"; break;\n"),
+               std::string::npos);
+  });
+}
