@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make libace-dev libexpat1-dev zip unzip libgtest-dev googletest libbenchmark-dev xxd python3
+packages=(cmake g++ make libace-dev libexpat1-dev zip unzip libgtest-dev googletest libbenchmark-dev xxd python3 time
           clang libclang-rt-14-dev afl++)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "CppSourceWriter.h"
 
+#include "AppendMeasured.h"
 #include "GeneratedFile.h"
 #include "XmlResApp.h"
 #include "base/wxFFile.h"
@@ -23,29 +24,23 @@ struct DecimalTable
 
 const DecimalTable decimal;
 
-// Values separated by commas; a line is ended after the comma that takes it
-// past 70 characters.
-std::string EncodeValues(const std::string& data)
+// Hands put every piece of the values' text: values separated by commas,
+// a line ended after the comma that takes it past 70 characters.
+template <class Put>
+void ForEachPiece(const std::string& data, Put put)
 {
-    // At most four characters per value, and a line holds 18 values or more.
-    std::string text(data.size() * 4 + data.size() / 18 + 1, '\0');
-    char* out = text.data();
     size_t counter = 0;
     for (size_t i = 0; i < data.size(); ++i) {
         const auto value = static_cast<unsigned char>(data[i]);
         if (i != 0)
-            *out++ = ',';
+            put(",", 1);
         if (counter > 70) {
-            *out++ = '\n';
+            put("\n", 1);
             counter = 0;
         }
-        const unsigned length = decimal.length[value];
-        for (unsigned d = 0; d < length; ++d)
-            *out++ = decimal.digits[value][d];
-        counter += length + 1;
+        put(decimal.digits[value], decimal.length[value]);
+        counter += decimal.length[value] + 1;
     }
-    text.resize(static_cast<size_t>(out - text.data()));
-    return text;
 }
 
 } // namespace
@@ -58,8 +53,9 @@ std::string EncodeCppArray(const std::string& path, size_t index, bool* readInFu
     const std::string number = std::to_string(index);
     std::string text = "static size_t xml_res_size_" + number + " = " + std::to_string(data.size()) + ";\n" +
                        "static unsigned char xml_res_file_" + number + "[] = {\n";
-    text += EncodeValues(data);
-    text += "};\n\n";
+    const std::string tail = "};\n\n";
+    AppendMeasured(&text, tail.size(), [&data](auto put) { ForEachPiece(data, put); });
+    text += tail;
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "PythonSourceWriter.h"
 
+#include "AppendMeasured.h"
 #include "GeneratedFile.h"
 #include "XmlResApp.h"
 #include "base/wxFFile.h"
@@ -30,35 +31,27 @@ struct PieceTable
 
 const PieceTable pieces;
 
-// Data lines follow the data's own line feeds; a longer line is broken with
-// a backslash and a line end (which Python drops) once it passes 70
-// characters, never inside an escape.
-std::string EncodeBytes(const std::string& data)
+// Hands put every piece of the string's text. Data lines follow the data's
+// own line feeds; a longer line is broken with a backslash and a line end
+// (which Python drops) once it passes 70 characters, never inside an escape.
+template <class Put>
+void ForEachPiece(const std::string& data, Put put)
 {
-    // Four characters per byte at most, and a break costs two characters per
-    // at least 71 others.
-    std::string text(data.size() * 4 + data.size() * 8 / 71 + 2, '\0');
-    char* out = text.data();
     size_t counter = 0;
     for (const char c : data) {
         if (c == '\n') {
-            *out++ = '\n';
+            put("\n", 1);
             counter = 1;
             continue;
         }
         if (counter > 70) {
-            *out++ = '\\';
-            *out++ = '\n';
+            put("\\\n", 2);
             counter = 0;
         }
         const auto byte = static_cast<unsigned char>(c);
-        const unsigned length = pieces.length[byte];
-        for (unsigned i = 0; i < length; ++i)
-            *out++ = pieces.text[byte][i];
-        counter += length;
+        put(pieces.text[byte], pieces.length[byte]);
+        counter += pieces.length[byte];
     }
-    text.resize(static_cast<size_t>(out - text.data()));
-    return text;
 }
 
 } // namespace
@@ -69,8 +62,9 @@ std::string EncodePythonString(const std::string& path, size_t index, bool* read
     wxFFile file;
     *readInFull = file.Open(path, "rb") && file.ReadAll(&data);
     std::string text = "    xml_res_file_" + std::to_string(index) + " = \"\"\"\\\n";
-    text += EncodeBytes(data);
-    text += "\"\"\"\n\n";
+    const std::string tail = "\"\"\"\n\n";
+    AppendMeasured(&text, tail.size(), [&data](auto put) { ForEachPiece(data, put); });
+    text += tail;
     return text;
 }
 

@@ -153,7 +153,8 @@ void XmlResApp::BuildPackage()
         if (cppOutput)
         {
             WriteCppSource(workFiles);
-            if (headerOutput)
+            // A C++ source that could not be written makes no header either.
+            if (headerOutput && exitCode == 0)
                 WriteClassHeader();
         }
         else if (pythonOutput)

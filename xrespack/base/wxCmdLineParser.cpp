@@ -76,10 +76,13 @@ int wxCmdLineParser::Parse(bool showUsage)
     }
     params.clear();
 
+    // A group of switches is split into this copy, so a later Parse sees
+    // the command line as it was given.
+    std::vector<std::string> words = args;
     std::vector<std::string> errors;
     bool optionsEnded = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& arg = words[i];
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             params.push_back(arg);
             continue;
@@ -122,7 +125,7 @@ int wxCmdLineParser::Parse(bool showUsage)
                     value = rest[0] == '=' ? rest.substr(1) : rest;
                     hasValue = true;
                 } else {
-                    args.insert(args.begin() + static_cast<long>(i) + 1, "-" + rest);
+                    words.insert(words.begin() + static_cast<long>(i) + 1, "-" + rest);
                 }
             }
             shownName = entry->desc.shortName;
@@ -143,11 +146,11 @@ int wxCmdLineParser::Parse(bool showUsage)
         }
 
         if (!hasValue) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= words.size()) {
                 errors.push_back("Option '" + shownName + "' requires a value.");
                 continue;
             }
-            value = args[++i];
+            value = words[++i];
         }
         entry->found = true;
         entry->value = value;

@@ -29,7 +29,6 @@ public:
 
     bool IsOpened() const { return stream != nullptr; }
     const std::string& GetName() const { return name; }
-    FILE* fp() const { return stream; }
 
     // Length in bytes of a plain file, -1 for anything else.
     long long Length() const;

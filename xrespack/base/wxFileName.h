@@ -20,9 +20,7 @@ public:
     bool IsAbsolute() const;
 
     std::string GetFullPath() const;
-    const std::string& GetPath() const { return dir; }
     const std::string& GetName() const { return name; }
-    const std::string& GetExt() const { return ext; }
     std::string GetFullName() const;
 
     // The directory part is empty for a path without a separator and "/" for

@@ -24,7 +24,7 @@ bool Accepts(const std::string& path, const std::string& fileName, int flags)
     struct stat info;
     if (stat(path.c_str(), &info) != 0)
         return false;
-    return ((flags & wxFILE) && S_ISREG(info.st_mode)) || ((flags & wxDIR) && S_ISDIR(info.st_mode));
+    return (flags & wxFILE) && S_ISREG(info.st_mode);
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 
 enum
 {
-    wxFILE = 1, // plain files only: no directories, no hidden files
-    wxDIR = 2
+    wxFILE = 1 // plain files only: no directories, no hidden files
 };
 
 // Wildcard search ("*" and "?" in the file-name part of the pattern only).

@@ -41,11 +41,6 @@ void wxLog::SetVerbose(bool verbose)
     verboseLogging = verbose;
 }
 
-bool wxLog::GetVerbose()
-{
-    return verboseLogging;
-}
-
 void wxLogError(const std::string& text)
 {
     wxLog::OnLog(wxLOG_Error, text);

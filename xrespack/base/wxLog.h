@@ -17,7 +17,6 @@ class wxLog
 public:
     static void OnLog(wxLogLevel level, const std::string& text);
     static void SetVerbose(bool verbose);
-    static bool GetVerbose();
 };
 
 void wxLogError(const std::string& text);

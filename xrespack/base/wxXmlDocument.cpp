@@ -51,8 +51,8 @@ struct ParseState
     XML_Parser parser;
     std::unique_ptr<wxXmlNode> root;
     wxXmlNode* current = nullptr; // the open element
-    wxXmlNode* cdata = nullptr;   // the open CDATA section
-    std::string text;             // character data not yet made a node
+    bool inCdata = false;
+    std::string text; // character data not yet made a node
     int depth = 0;
     std::string error;
 
@@ -64,6 +64,9 @@ struct ParseState
         text.clear();
     }
 
+    // Expat may still report what it had parsed before it stopped.
+    bool Failed() const { return !error.empty(); }
+
     void Fail(const std::string& reason)
     {
         error = reason;
@@ -74,6 +77,8 @@ struct ParseState
 void StartElement(void* data, const XML_Char* name, const XML_Char** attributes)
 {
     auto* state = static_cast<ParseState*>(data);
+    if (state->Failed())
+        return;
     if (++state->depth > maxNestingDepth) {
         state->Fail("elements nested too deeply");
         return;
@@ -92,6 +97,8 @@ void StartElement(void* data, const XML_Char* name, const XML_Char** attributes)
 void EndElement(void* data, const XML_Char*)
 {
     auto* state = static_cast<ParseState*>(data);
+    if (state->Failed() || state->current == nullptr)
+        return;
     --state->depth;
     state->FlushText();
     state->current = state->current->GetParent();
@@ -100,23 +107,29 @@ void EndElement(void* data, const XML_Char*)
 void CharacterData(void* data, const XML_Char* text, int length)
 {
     auto* state = static_cast<ParseState*>(data);
-    if (state->cdata != nullptr)
-        state->cdata->SetContent(state->cdata->GetContent() + std::string(text, length));
-    else
-        state->text.append(text, length);
+    if (state->Failed())
+        return;
+    state->text.append(text, length);
 }
 
 void StartCdata(void* data)
 {
     auto* state = static_cast<ParseState*>(data);
+    if (state->Failed() || state->current == nullptr)
+        return;
     state->FlushText();
-    state->cdata = new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata");
-    state->current->AddChild(state->cdata);
+    state->inCdata = true;
 }
 
+// A section is kept whatever it holds, blanks only included.
 void EndCdata(void* data)
 {
-    static_cast<ParseState*>(data)->cdata = nullptr;
+    auto* state = static_cast<ParseState*>(data);
+    if (state->Failed() || !state->inCdata)
+        return;
+    state->current->AddChild(new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata", state->text));
+    state->text.clear();
+    state->inCdata = false;
 }
 
 void AppendEscaped(std::string* out, const std::string& text, bool attribute)

@@ -28,8 +28,6 @@ public:
 
     bool IsOk() const { return root != nullptr; }
     wxXmlNode* GetRoot() const { return root.get(); }
-    // Takes ownership of an element node.
-    void SetRoot(wxXmlNode* node) { root.reset(node); }
 
 private:
     std::unique_ptr<wxXmlNode> root;

@@ -166,10 +166,12 @@ TEST(CmdLineParser, UsageListsSynopsisThenOneLinePerEntry)
 
 TEST(CmdLineParser, ParsingAgainStartsAfresh)
 {
-    ParseRun run = Parse({"-v", "a.xrc"});
+    ParseRun run = Parse({"-vc", "a.xrc"});
     testing::internal::CaptureStderr();
     EXPECT_EQ(run.parser->Parse(), 0);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(run.parser->Found("v"));
+    EXPECT_TRUE(run.parser->Found("c"));
     EXPECT_EQ(Params(*run.parser), std::vector<std::string>{"a.xrc"});
 }
 

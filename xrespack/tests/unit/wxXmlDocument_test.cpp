@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <regex>
 
 namespace {
@@ -176,6 +177,25 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenDocument,
                                          BrokenCase{std::string("<a>\0</a>", 8), "not well-formed \\(invalid token\\)", 1},
                                          BrokenCase{Repeated("<a>", 2001), "elements nested too deeply", 1}));
 
+TEST_F(XmlDocument, EntityExpansionBombIsRefused)
+{
+    std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY e0 \"lol\">\n";
+    for (int level = 1; level < 10; ++level)
+        bytes += "<!ENTITY e" + std::to_string(level) + " \"" + Repeated("&e" + std::to_string(level - 1) + ";", 10) +
+                 "\">\n";
+    bytes += "]>\n<r><label>&e9;</label></r>\n";
+    std::string log;
+    EXPECT_EQ(Load(bytes, &log), "failed");
+    EXPECT_NE(log.find("XML parsing error: 'limit on input amplification factor"), std::string::npos) << log;
+}
+
+TEST_F(XmlDocument, ExternalEntitiesAreNotRead)
+{
+    dir.Write("secret", "SECRET");
+    EXPECT_EQ(Load("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + dir.path + "/secret\">]>\n<r><label>a&x;b</label></r>"),
+              "r()[label()[\"ab\"]]");
+}
+
 TEST_F(XmlDocument, MissingFileIsLogged)
 {
     testing::internal::CaptureStderr();
@@ -196,6 +216,15 @@ TEST_F(XmlDocument, DeepButAllowedNestingLoadsAndFrees)
 {
     EXPECT_NE(Load(Repeated("<a>", 2000) + "x" + Repeated("</a>", 2000)), "failed");
     EXPECT_TRUE(doc.Save(dir / "deep.xrc"));
+}
+
+TEST_F(XmlDocument, LongSectionsOfManyLinesLoadInLinearTime)
+{
+    // Expat hands such sections over line by line.
+    std::string lines = Repeated("0123456789abcdef\n", 400000);
+    ASSERT_NE(Load("<a><![CDATA[" + lines + "]]><b>" + lines + "</b></a>"), "failed");
+    EXPECT_EQ(doc.GetRoot()->GetChildren()->GetContent(), lines);
+    EXPECT_EQ(doc.GetRoot()->GetChildren()->GetNext()->GetChildren()->GetContent(), lines);
 }
 
 TEST_F(XmlDocument, SavedFileLoadsToTheSameTree)
@@ -233,6 +262,30 @@ TEST_F(XmlDocument, SaveFailuresAreReported)
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("can't open file '" + dir.path + "/no dir/x.xrc'"), std::string::npos) << log;
     EXPECT_NE(log.find("'/dev/full'"), std::string::npos) << log;
+}
+
+TEST_F(XmlDocument, DamagedDocumentsFailCleanlyOrSurviveSaving)
+{
+    const std::string valid = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<resource a=\"1\"><object "
+                              "class=\"wxDialog\" name=\"d\"><bitmap>x.png<![CDATA[y]]></bitmap></object>"
+                              "</resource>\n";
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = valid;
+        for (int change = 0; change < 1 + round % 2; ++change)
+            bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+        if (round % 5 == 0)
+            bytes.resize(random() % bytes.size());
+        std::string log;
+        std::string tree = Load(bytes, &log);
+        EXPECT_EQ(tree == "failed", !log.empty()) << log;
+        if (tree != "failed") {
+            ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+            wxXmlDocument again;
+            ASSERT_TRUE(again.Load(dir / "saved.xrc"));
+            EXPECT_EQ(Dump(again.GetRoot()), tree);
+        }
+    }
 }
 
 TEST(XmlNode, OwnsAndOrdersItsChildren)
