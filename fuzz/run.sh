@@ -7,7 +7,7 @@
 #   resource_build    libFuzzer: xrespack's reference rewriting, C++/header/Python writers, string list
 #   generated_lookup  random keyword and option sets, the generated lookup probed (random seed)
 # Builds go to build-fuzz-afl/ and build-fuzz-libfuzzer/, the growing corpora and
-# anything found to build-fuzz-work/<target>/. Ends with status 1 when any
+# anything found to build-fuzz-work/<target>/ (or $FUZZ_WORK_DIR/<target>/). Ends with status 1 when any
 # target found a crash (or a sanitizer report); slow progress is never a failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +16,7 @@ shift $(($# > 0 ? 1 : 0))
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=(kwhash xml_document resource_build generated_lookup)
 [[ $seconds =~ ^[0-9]+$ && $seconds -gt 0 ]] || { echo "run.sh: SECONDS must be a positive number" >&2; exit 2; }
-work=$root/build-fuzz-work
+work=${FUZZ_WORK_DIR:-$root/build-fuzz-work}
 mkdir -p "$work"
 started=$work/.started.$$
 touch "$started"
