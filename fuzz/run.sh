@@ -7,8 +7,9 @@
 #   resource_build    libFuzzer: xrespack's reference rewriting, C++/header/Python writers, string list
 #   generated_lookup  random keyword and option sets, the generated lookup probed (random seed)
 # Builds go to build-fuzz-afl/ and build-fuzz-libfuzzer/, the growing corpora and
-# anything found to build-fuzz-work/<target>/ (or $FUZZ_WORK_DIR/<target>/). Ends with status 1 when any
-# target found a crash (or a sanitizer report); slow progress is never a failure.
+# anything found to build-fuzz-work/<target>/ (or $FUZZ_WORK_DIR/<target>/).
+# Ends with status 1 when any target found a crash (or a sanitizer report);
+# slow progress is never a failure.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-120}
