@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make libace-dev libexpat1-dev zip unzip libgtest-dev googletest libbenchmark-dev xxd python3 time)
+packages=(cmake g++ make libace-dev libexpat1-dev zip unzip libgtest-dev googletest libbenchmark-dev xxd python3 time
+          clang libclang-rt-14-dev afl++)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

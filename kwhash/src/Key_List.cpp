@@ -1311,7 +1311,9 @@ Key_List::output_lookup_function ()
           ACE_OS::printf ("          const char *s = wordlist[key]");
           if (structure_mode ())
             ACE_OS::printf (".%s", option.key_name ());
-          ACE_OS::printf (";\n\n          if (%s%s == *s && !%s%s)\n            return %s",
+          // An empty slot holds "": a string that begins with a NUL byte
+          // must not be compared with what lies past its end.
+          ACE_OS::printf (";\n\n          if (%s%s == *s && *s && !%s%s)\n            return %s",
                           length_test, first_char_text (), comparison, length_guard,
                           pointer_mode () ? "&wordlist[key]" : "s");
         }

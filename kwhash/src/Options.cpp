@@ -93,6 +93,15 @@ to_int (const char *text)
   return static_cast<int> (value);
 }
 
+// The range less one, wrapped as the int arithmetic of the dump would wrap
+// it: the dump may run before the range has replaced a size factor of
+// INT_MIN, and that subtraction must not overflow.
+int
+greatest_asso_value (int range)
+{
+  return static_cast<int> (static_cast<unsigned> (range) - 1u);
+}
+
 const char *
 enabled (int bit_set)
 {
@@ -154,7 +163,7 @@ Options::~Options ()
                    enabled (option_word_ & LINEARSEARCH),
                    enabled (option_word_ & BINARYSEARCH),
                    iterations_, function_name_, fill_default_, hash_name_, key_name_,
-                   jump_, size_ - 1, initial_asso_value_, delimiters_,
+                   jump_, greatest_asso_value (size_), initial_asso_value_, delimiters_,
                    total_switches_);
   if (option_word_ & ALLCHARS)
     ACE_OS::fprintf (stderr, "all characters are used in the hash function\n");
@@ -332,6 +341,9 @@ Options::parse_key_positions (char *arg)
     {
       if (value == BAD_KEY_POSITION)
         {
+          // The values stored so far may have overwritten the end marker
+          // that the dump at exit (option d) reads up to.
+          key_positions_[count < room ? count : room] = EOS;
           ACE_ERROR ((LM_ERROR,
                       "Illegal key value or range, use 1,2,3-%d,'$' or '*'.\n%r",
                       MAX_KEY_POS, &Options::usage));

@@ -4,7 +4,8 @@
 The C++ source and header are compiled with the stand-in library of
 tests/stubs and a driver that records every call; the Python source is run
 against the stand-in wxPython modules. Environment: XRESPACK (the program),
-STUBS (the stand-in directory), CXX (the compiler).
+STUBS (the stand-in directory), CXX (the compiler), CXXFLAGS (further flags
+of the compiler, such as the sanitizers).
 """
 import importlib.util
 import os
@@ -21,6 +22,7 @@ sys.dont_write_bytecode = True
 XRESPACK = os.environ.get("XRESPACK", "xrespack")
 STUBS = os.environ.get("STUBS", os.path.join(os.path.dirname(__file__), "..", "stubs"))
 CXX = os.environ.get("CXX", "g++")
+CXXFLAGS = os.environ.get("CXXFLAGS", "").split()
 
 MAIN_XRC = """<?xml version="1.0" encoding="UTF-8"?>
 <resource>
@@ -108,7 +110,8 @@ def compile_and_run(cwd, sources, driver):
     with open(os.path.join(cwd, "driver.cpp"), "w") as f:
         f.write(driver)
     program = os.path.join(cwd, "driver")
-    build = subprocess.run([CXX, "-std=c++17", "-Wall", "-Werror", "-I", STUBS, "-I", cwd, "-o", program,
+    build = subprocess.run([CXX, "-std=c++17", "-Wall", "-Werror"] + CXXFLAGS +
+                           ["-I", STUBS, "-I", cwd, "-o", program,
                             "driver.cpp", os.path.join(STUBS, "recorder.cpp")] + sources,
                            cwd=cwd, capture_output=True, text=True)
     if build.returncode != 0:
