@@ -325,9 +325,9 @@ class PythonSource(ProjectTest):
         try:
             for name in [m for m in sys.modules if m.startswith("wxPython")]:
                 del sys.modules[name]
-            spec = importlib.util.spec_from_file_location("generated_resource", path)
-            module = importlib.util.module_from_spec(spec)
-            spec.loader.exec_module(module)
+            module_location = importlib.util.spec_from_file_location("generated_resource", path)
+            module = importlib.util.module_from_spec(module_location)
+            module_location.loader.exec_module(module)
             getattr(module, function)()
             import wxPython.xrc
             return list(wxPython.xrc.loaded_strings)
