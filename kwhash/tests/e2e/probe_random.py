@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from run_e2e import COMPILERS, FLAGS, Failure, Mode, fold, parse_options, probe_strings, run
+from run_e2e import COMPILERS, Failure, compile_flags, Mode, fold, parse_options, probe_strings, run
 
 KWHASH_TIMEOUT = 300        # seconds; a search this long is taken for a hang
 SANITIZER_MARKS = (b"AddressSanitizer", b"runtime error:")
@@ -148,7 +148,9 @@ def check_lookup(kwhash, options, keywords, extra_probes, langs, workdir, log):
     hits, misses = probe_strings(keywords, mode)
     # Option O drops the range tests and the string comparison: its lookup is
     # only ever given keywords, and it leaves unused what it no longer reads.
-    flags = [f for f in FLAGS if f != "-Werror"] if mode.optimize else FLAGS
+    flags = compile_flags(mode)
+    if mode.optimize:
+        flags = [f for f in flags if f != "-Werror"]
     probes = list(hits) + ([] if mode.optimize else misses + extra_probes)
     generated = os.path.join(workdir, "generated.inc")
     with open(generated, "wb") as f:

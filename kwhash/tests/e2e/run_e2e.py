@@ -273,6 +273,10 @@ FLAGS = ["-Wall", "-Werror", "-O1", "-g", "-fsanitize=address,undefined",
 SEARCH_FLAGS = ["-Wno-unused-variable", "-Wno-unused-function"]
 
 
+def compile_flags(mode):
+    return FLAGS + (SEARCH_FLAGS if mode.search else [])
+
+
 def check_output(mode, keywords, source, workdir, tag):
     gen = os.path.join(workdir, "generated_%s.inc" % tag)
     with open(gen, "wb") as f:
@@ -289,8 +293,7 @@ def check_output(mode, keywords, source, workdir, tag):
 
     for lang in mode.langs:
         exe = os.path.join(workdir, "driver_%s_%s" % (tag, lang.replace("+", "x")))
-        flags = FLAGS + (SEARCH_FLAGS if mode.search else [])
-        cc = run(COMPILERS[lang] + flags + ["-o", exe, driver])
+        cc = run(COMPILERS[lang] + compile_flags(mode) + ["-o", exe, driver])
         if cc.returncode != 0:
             raise Failure("%s: compile failed:\n%s" % (lang, cc.stderr.decode(errors="replace")[:3000]))
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", UBSAN_OPTIONS="print_stacktrace=1")
