@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from run_e2e import COMPILERS, Failure, compile_flags, Mode, fold, parse_options, probe_strings, run
+from run_e2e import COMPILERS, Failure, compile_flags, table_rows, Mode, fold, parse_options, probe_strings, run
 
 KWHASH_TIMEOUT = 300        # seconds; a search this long is taken for a hang
 SANITIZER_MARKS = (b"AddressSanitizer", b"runtime error:")
@@ -205,18 +205,9 @@ def wrong_answers(mode, keywords, hits, probes, answers):
 def read_replays(path):
     """Cases of the replay file: options | keywords | probes, the keywords
     and probes in hex, separated by blanks ("." for the empty string)."""
-    cases = []
-    with open(path) as f:
-        for lineno, text in enumerate(f, 1):
-            text = text.strip()
-            if not text or text.startswith("#"):
-                continue
-            cols = [c.strip() for c in text.split("|")]
-            if len(cols) != 3:
-                sys.exit("%s:%d: expected options | keywords | probes" % (path, lineno))
-            decode = lambda col: [b"" if w == "." else bytes.fromhex(w) for w in col.split()]
-            cases.append((shlex.split(cols[0]), decode(cols[1]), decode(cols[2])))
-    return cases
+    decode = lambda col: [b"" if w == "." else bytes.fromhex(w) for w in col.split()]
+    return [(shlex.split(cols[0]), decode(cols[1]), decode(cols[2]))
+            for cols in table_rows(path, range(3, 4), "options | keywords | probes")]
 
 
 def replay(kwhash, path):

@@ -353,18 +353,26 @@ def check_set(kwhash, combo, set_name, workdir):
         raise Failure("runs gave different outputs")
 
 
-def read_table(path):
-    combos = []
+def table_rows(path, columns, layout):
+    """The rows of a table file, split at "|"; blank lines and # comments are
+    passed over, and a row whose number of columns is not in the range
+    columns is an error."""
     with open(path) as f:
         for lineno, line in enumerate(f, 1):
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
             cols = [c.strip() for c in line.split("|")]
-            if len(cols) < 3:
-                sys.exit("%s:%d: expected name | sets | options [| extras]" % (path, lineno))
-            extras = dict(w.split("=", 1) for w in shlex.split(cols[3])) if len(cols) > 3 else {}
-            combos.append((cols[0], cols[1].split(), (shlex.split(cols[2]), extras)))
+            if len(cols) not in columns:
+                sys.exit("%s:%d: expected %s" % (path, lineno, layout))
+            yield cols
+
+
+def read_table(path):
+    combos = []
+    for cols in table_rows(path, range(3, 5), "name | sets | options [| extras]"):
+        extras = dict(w.split("=", 1) for w in shlex.split(cols[3])) if len(cols) > 3 else {}
+        combos.append((cols[0], cols[1].split(), (shlex.split(cols[2]), extras)))
     return combos
 
 
