@@ -103,12 +103,7 @@ void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
                "#include <wx/xrc/xmlres.h>\n"
                "#include <wx/xrc/xh_all.h>\n\n");
 
-    for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i) {
-        bool readInFull = true;
-        file.Write(EncodeCppArray(WorkFilePath(workFiles[i]), i, &readInFull));
-        if (!readInFull)
-            exitCode = 1;
-    }
+    WriteEncodedWorkFiles(file, workFiles, EncodeCppArray);
 
     file.Write("void " + functionName + "()\n{\n\n"
                "    // Check for memory FS. If not present, load the handler:\n"

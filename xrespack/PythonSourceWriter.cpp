@@ -81,12 +81,7 @@ void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
                "from wxPython.xrc import *\n\n");
     file.Write("def " + functionName + "():\n");
 
-    for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i) {
-        bool readInFull = true;
-        file.Write(EncodePythonString(WorkFilePath(workFiles[i]), i, &readInFull));
-        if (!readInFull)
-            exitCode = 1;
-    }
+    WriteEncodedWorkFiles(file, workFiles, EncodePythonString);
 
     for (size_t i = 0; i < workFiles.size(); ++i)
         file.Write("    wxXmlResource_Get().LoadFromString(xml_res_file_" + std::to_string(i) + ")\n");

@@ -1,6 +1,7 @@
 #include "XmlResApp.h"
 
 #include "FileReferences.h"
+#include "GeneratedFile.h"
 #include "base/FileEntry.h"
 #include "base/FileFunctions.h"
 #include "base/wxCmdLineParser.h"
@@ -261,6 +262,18 @@ void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
 {
     for (const std::string& workFile : workFiles)
         RemoveUnlessDirectory(WorkFilePath(workFile));
+}
+
+void XmlResApp::WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
+                                      WorkFileEncoder encode)
+{
+    for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i)
+    {
+        bool readInFull = true;
+        file.Write(encode(WorkFilePath(workFiles[i]), i, &readInFull));
+        if (!readInFull)
+            exitCode = 1;
+    }
 }
 
 bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class GeneratedFile;
 class wxCmdLineParser;
 class wxXmlDocument;
 class wxXmlNode;
@@ -37,6 +38,12 @@ public:
     // Loads one input as UTF-8, with its progress line; a failure is logged
     // and recorded in exitCode.
     bool LoadInput(const std::string& path, wxXmlDocument& doc);
+
+    // Writes the text that encode makes of each work file, in list order;
+    // a work file that cannot be read in full is recorded in exitCode.
+    using WorkFileEncoder = std::string (*)(const std::string& path, size_t index, bool* readInFull);
+    void WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
+                               WorkFileEncoder encode);
 
     // Writers, each given the work-file list of the build.
     void WriteZipArchive(const std::vector<std::string>& workFiles);
