@@ -26,8 +26,10 @@ trap 'rm -f "$started"' EXIT
 build() {
   local engine=$1 cxx=$2 cc=$3 dir=$root/build-fuzz-$1
   command -v "$cxx" >/dev/null || { echo "run.sh: $cxx not found (run setup.sh)" >&2; return 1; }
-  CXX=$cxx CC=$cc cmake -S "$root/fuzz" -B "$dir" -DFUZZ_ENGINE="$engine" >/dev/null &&
-    cmake --build "$dir" -j4 >"$dir/build.log" 2>&1 || { cat "$dir/build.log" >&2; return 1; }
+  shift 3
+  CXX=$cxx CC=$cc cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF -DFUZZ=ON \
+    -DFUZZ_ENGINE="$engine" >/dev/null &&
+    cmake --build "$dir" -j4 --target "$@" >"$dir/build.log" 2>&1 || { cat "$dir/build.log" >&2; return 1; }
 }
 
 # Prints what a target found in this run (files in DIR newer than the run's
@@ -44,7 +46,7 @@ report_findings() {
 }
 
 run_kwhash() {
-  build afl afl-clang-fast++ afl-clang-fast || return 1
+  build afl afl-clang-fast++ afl-clang-fast kwhash_afl || return 1
   local out=$work/kwhash
   mkdir -p "$out"
   # A fresh output directory each run; the queue of the last run seeds the next.
@@ -58,7 +60,7 @@ run_kwhash() {
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:symbolize=0 \
     UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0 \
     afl-fuzz -V "$seconds" -t 5000 -m none -x "$root/fuzz/kwhash/kwhash.dict" \
-      -i "$seeds" -o "$out/afl" -- "$root/build-fuzz-afl/kwhash_afl" @@ >"$out/afl.log" 2>&1
+      -i "$seeds" -o "$out/afl" -- "$root/build-fuzz-afl/fuzz/kwhash_afl" @@ >"$out/afl.log" 2>&1
   local status=$?
   grep -E 'execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs' "$out/afl/default/fuzzer_stats" 2>/dev/null |
     tr -s ' ' | sed 's/^/  /'
@@ -75,10 +77,10 @@ run_kwhash() {
 
 run_libfuzzer() {
   local target=$1 out=$work/$1
-  build libfuzzer clang++ clang || return 1
+  build libfuzzer clang++ clang "${target}_fuzzer" || return 1
   mkdir -p "$out/corpus" "$out/crashes"
   # Absolute paths: resource_build works in a directory of its own.
-  "$root/build-fuzz-libfuzzer/${target}_fuzzer" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
+  "$root/build-fuzz-libfuzzer/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 \
     -max_len=65536 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$out/crashes/" \
     "$out/corpus" "$root/fuzz/corpus/$target" >"$out/libfuzzer.log" 2>&1
   local status=$?
