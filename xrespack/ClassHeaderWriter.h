@@ -6,8 +6,13 @@
 class WindowClassRecord;
 
 // The output file's base name up to its last ".": the header's name without
-// ".h" and the core of its include guard.
+// ".h".
 std::string HeaderStem(const std::string& outputFile);
+
+// "__<stem>_h__" with every character of the stem that cannot stand in an
+// identifier made "_", so that the guard compiles and two headers such as
+// main-dialog.h and main-frame.h do not share one.
+std::string IncludeGuard(const std::string& stem);
 
 // The derived class of one window, with a member for each named control.
 std::string ClassDeclaration(const WindowClassRecord& window);

@@ -4,11 +4,14 @@
 #include "base/wxLog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <strings.h>
 #include <expat.h>
 #include <iconv.h>
+#include <set>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -17,34 +20,6 @@ namespace {
 // Deeper documents are refused: the walks over a resource tree recurse once
 // per level.
 constexpr int maxNestingDepth = 2000;
-
-// Decodes the single-byte character sets that expat lacks: each byte maps
-// to the code point iconv gives it, or to -1 where the set has none.
-int UnknownEncodingHandler(void*, const XML_Char* name, XML_Encoding* info)
-{
-    iconv_t converter = iconv_open("UTF-32LE", name);
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return XML_STATUS_ERROR;
-    for (int byte = 0; byte < 256; ++byte) {
-        char in = static_cast<char>(byte);
-        unsigned char out[8];
-        char* inPointer = &in;
-        char* outPointer = reinterpret_cast<char*>(out);
-        size_t inLeft = 1, outLeft = sizeof out;
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) == static_cast<size_t>(-1) ||
-            sizeof out - outLeft != 4) {
-            info->map[byte] = -1;
-            continue;
-        }
-        info->map[byte] = out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24;
-    }
-    iconv_close(converter);
-    info->data = nullptr;
-    info->convert = nullptr;
-    info->release = nullptr;
-    return XML_STATUS_OK;
-}
 
 struct ParseState
 {
@@ -55,6 +30,9 @@ struct ParseState
     std::string text; // character data not yet made a node
     int depth = 0;
     std::string error;
+    unsigned long errorLine = 0;
+    std::string foreignEncoding; // declared, and not one that expat decodes
+    std::set<std::string> externalEntities; // declared general entities read from outside
 
     // Text that holds only blanks, tabs and line ends makes no node.
     void FlushText()
@@ -130,6 +108,149 @@ void EndCdata(void* data)
     state->current->AddChild(new wxXmlNode(wxXML_CDATA_SECTION_NODE, "cdata", state->text));
     state->text.clear();
     state->inCdata = false;
+}
+
+// Expat decodes UTF-8, UTF-16, ISO-8859-1 and US-ASCII; a document declared
+// in another encoding is parsed again once iconv has made it UTF-8.
+int ForeignEncoding(void* data, const XML_Char* name, XML_Encoding*)
+{
+    static_cast<ParseState*>(data)->foreignEncoding = name;
+    return XML_STATUS_ERROR;
+}
+
+void EntityDeclaration(void* data, const XML_Char* name, int isParameterEntity, const XML_Char*, int,
+                       const XML_Char*, const XML_Char* systemId, const XML_Char*, const XML_Char* notation)
+{
+    if (!isParameterEntity && systemId != nullptr && notation == nullptr)
+        static_cast<ParseState*>(data)->externalEntities.insert(name);
+}
+
+// External entities are never read, so a document that uses one is refused
+// rather than loaded without its text. Expat names the entity only among
+// the open entities of the context, which form feeds separate.
+int ExternalEntityReference(XML_Parser parser, const XML_Char* context, const XML_Char*, const XML_Char*,
+                            const XML_Char*)
+{
+    auto* state = static_cast<ParseState*>(XML_GetUserData(parser));
+    std::string name;
+    std::istringstream openEntities(context);
+    for (std::string open; std::getline(openEntities, open, '\f');)
+        if (state->externalEntities.count(open) != 0)
+            name = open;
+    state->Fail("external entity \"" + name + "\" is never read");
+    return XML_STATUS_ERROR;
+}
+
+// Expat reads neither, and then passes over the entities and attribute
+// defaults declared there or after, so their texts would vanish.
+int NotStandalone(void* data)
+{
+    static_cast<ParseState*>(data)->Fail("external DTD subsets and parameter entities are never read");
+    return XML_STATUS_ERROR;
+}
+
+// Parses the whole document: decoded from the given encoding or, with none,
+// from the one it declares. On failure the reason and its line are in state.
+bool Parse(const std::string& data, const XML_Char* encoding, ParseState* state)
+{
+    state->parser = XML_ParserCreate(encoding);
+    if (state->parser == nullptr) {
+        state->error = "out of memory";
+        return false;
+    }
+    XML_SetUserData(state->parser, state);
+    XML_SetElementHandler(state->parser, StartElement, EndElement);
+    XML_SetCharacterDataHandler(state->parser, CharacterData);
+    XML_SetCdataSectionHandler(state->parser, StartCdata, EndCdata);
+    XML_SetUnknownEncodingHandler(state->parser, ForeignEncoding, state);
+    XML_SetEntityDeclHandler(state->parser, EntityDeclaration);
+    XML_SetExternalEntityRefHandler(state->parser, ExternalEntityReference);
+    XML_SetNotStandaloneHandler(state->parser, NotStandalone);
+
+    bool ok = true;
+    size_t offset = 0;
+    do {
+        size_t chunk = std::min(data.size() - offset, static_cast<size_t>(INT_MAX / 2));
+        bool last = offset + chunk == data.size();
+        ok = XML_Parse(state->parser, data.data() + offset, static_cast<int>(chunk), last) == XML_STATUS_OK;
+        offset += chunk;
+    } while (ok && offset < data.size());
+
+    if (!ok) {
+        if (state->error.empty())
+            state->error = XML_ErrorString(XML_GetErrorCode(state->parser));
+        state->errorLine = XML_GetCurrentLineNumber(state->parser);
+    }
+    XML_ParserFree(state->parser);
+    return ok;
+}
+
+// The line that the end of text lies on, where CR LF, CR and LF each end one,
+// as expat counts.
+unsigned long LineAtEnd(const std::string& text)
+{
+    unsigned long line = 1;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' || (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')))
+            ++line;
+    return line;
+}
+
+// False where a byte sequence is not valid in the converter's encoding or
+// is cut off by the end; utf8 then holds the text before it.
+bool ConvertToUtf8(iconv_t converter, const char* bytes, size_t size, std::string* utf8)
+{
+    char* in = const_cast<char*>(bytes);
+    size_t inLeft = size;
+    bool inputUsedUp = false;
+    while (!inputUsedUp) {
+        char buffer[4096];
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        // A last call writes out what the decoder still holds (some wait for
+        // the marks that may follow a letter).
+        inputUsedUp = inLeft == 0;
+        size_t converted = inputUsedUp ? iconv(converter, nullptr, nullptr, &out, &outLeft)
+                                       : iconv(converter, &in, &inLeft, &out, &outLeft);
+        int failure = errno;
+        utf8->append(buffer, out - buffer);
+        if (converted == static_cast<size_t>(-1) && failure != E2BIG)
+            return false;
+    }
+    return true;
+}
+
+// The second parse of a document in an encoding that expat lacks. Made
+// UTF-8 it keeps its line ends, and so the lines of errors; its declaration,
+// which names the old encoding, is overridden.
+bool ParseAsUtf8(const std::string& data, ParseState* state)
+{
+    const std::string encoding = state->foreignEncoding;
+    iconv_t converter = iconv_open("UTF-8", encoding.c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        state->error = "unknown encoding \"" + encoding + "\"";
+        return false;
+    }
+    // A UTF-8 byte order mark before the declaration of another encoding is
+    // taken as no more than a mark.
+    const size_t start = data.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::string utf8;
+    bool valid = ConvertToUtf8(converter, data.data() + start, data.size() - start, &utf8);
+    iconv_close(converter);
+    *state = ParseState();
+    if (!valid) {
+        state->error = "bytes not valid in the encoding \"" + encoding + "\"";
+        state->errorLine = LineAtEnd(utf8);
+        return false;
+    }
+    // An encoding in which the declaration that names it reads as something
+    // else (UCS-2 for single bytes, EBCDIC) is not the document's.
+    if (utf8.compare(0, 5, "<?xml") != 0 && utf8.compare(0, 8, "\xEF\xBB\xBF<?xml") != 0) {
+        state->error = XML_ErrorString(XML_ERROR_INCORRECT_ENCODING);
+        state->errorLine = 1;
+        return false;
+    }
+    return Parse(utf8, "UTF-8", state);
 }
 
 void AppendEscaped(std::string* out, const std::string& text, bool attribute)
@@ -213,35 +334,14 @@ bool wxXmlDocument::Load(const std::string& fileName, const std::string& textEnc
         return false;
 
     ParseState state;
-    state.parser = XML_ParserCreate(nullptr);
-    if (state.parser == nullptr) {
-        wxLogError("XML parsing error: 'out of memory' at line 0 in file '" + fileName + "'");
-        return false;
-    }
-    XML_SetUserData(state.parser, &state);
-    XML_SetElementHandler(state.parser, StartElement, EndElement);
-    XML_SetCharacterDataHandler(state.parser, CharacterData);
-    XML_SetCdataSectionHandler(state.parser, StartCdata, EndCdata);
-    XML_SetUnknownEncodingHandler(state.parser, UnknownEncodingHandler, nullptr);
-
-    bool ok = true;
-    size_t offset = 0;
-    do {
-        size_t chunk = std::min(data.size() - offset, static_cast<size_t>(INT_MAX / 2));
-        bool last = offset + chunk == data.size();
-        ok = XML_Parse(state.parser, data.data() + offset, static_cast<int>(chunk), last) == XML_STATUS_OK;
-        offset += chunk;
-    } while (ok && offset < data.size());
-
+    bool ok = Parse(data, nullptr, &state);
+    if (!ok && !state.foreignEncoding.empty())
+        ok = ParseAsUtf8(data, &state);
     if (!ok) {
-        std::string reason =
-            state.error.empty() ? XML_ErrorString(XML_GetErrorCode(state.parser)) : state.error;
-        wxLogError("XML parsing error: '" + reason + "' at line " +
-                   std::to_string(XML_GetCurrentLineNumber(state.parser)) + " in file '" + fileName + "'");
-    }
-    XML_ParserFree(state.parser);
-    if (!ok)
+        wxLogError("XML parsing error: '" + state.error + "' at line " + std::to_string(state.errorLine) +
+                   " in file '" + fileName + "'");
         return false;
+    }
     root = std::move(state.root);
     return true;
 }

@@ -10,7 +10,10 @@
 // and the text and CDATA children in document order; text that holds only
 // blanks, tabs and line ends is dropped, comments and processing
 // instructions are dropped. A declared encoding that expat does not know
-// itself (windows-1252 and other single-byte sets) is decoded through iconv.
+// itself (windows-1252, Shift_JIS, GB18030 and the like) is converted to
+// UTF-8 through iconv before parsing. External entities, the external DTD
+// subset and parameter entities are never read, so a document that refers to
+// any of them is refused (unless it is declared standalone, for the subset).
 class wxXmlDocument
 {
 public:

@@ -176,17 +176,20 @@ int main()
 """
 
 
-class CppSource(ProjectTest):
-    def registered_files(self, calls):
-        embedded = {}
-        for line in calls:
-            if line.startswith("AddFile [XRC_resource/") and line.count("[") == 1:
-                name = line[len("AddFile [XRC_resource/"):line.rindex("]")]
-                with open(os.path.join(self.root, "dump", name), "rb") as f:
-                    embedded[name] = f.read()
-                self.assertEqual(line[line.rindex("]") + 2:], str(len(embedded[name])))
-        return embedded
+def registered_files(root, calls):
+    """Work-file name -> the bytes that one run of the loader registered."""
+    embedded = {}
+    for line in calls:
+        if line.startswith("AddFile [XRC_resource/") and line.count("[") == 1:
+            name = line[len("AddFile [XRC_resource/"):line.rindex("]")]
+            with open(os.path.join(root, "dump", name), "rb") as f:
+                embedded[name] = f.read()
+            if line[line.rindex("]") + 2:] != str(len(embedded[name])):
+                raise AssertionError("registered with another size: %r" % line)
+    return embedded
 
+
+class CppSource(ProjectTest):
     def test_registers_every_work_file_and_loads_inputs_in_order(self):
         self.build(["-c"], "resource.cpp")
         self.assertFalse(os.path.exists(os.path.join(self.root, "resource.h")))
@@ -207,7 +210,7 @@ class CppSource(ProjectTest):
         for call in (first_call[4:], second_call[3:]):
             self.assertEqual([line[:line.rindex("]") + 2] for line in call[:len(work_files)]], registrations)
             self.assertEqual(call[len(work_files):], loads)
-        self.check_embedded("resource.cpp", self.registered_files(first_call))
+        self.check_embedded("resource.cpp", registered_files(self.root, first_call))
 
     def test_function_name_and_verbose_line(self):
         result = self.build(["-c", "-v", "-n", "LoadMyResources"], "out 100%s.cpp")
@@ -215,7 +218,7 @@ class CppSource(ProjectTest):
         self.assertIn(b"creating C++ source file " + output.encode() + b"...\n", result.stdout)
         driver = CPP_DRIVER.replace("InitXmlResource", "LoadMyResources")
         calls = compile_and_run(self.root, ["gen/out 100%s.cpp"], driver)
-        self.check_embedded("out 100%s.cpp", self.registered_files(calls[:calls.index("again")]))
+        self.check_embedded("out 100%s.cpp", registered_files(self.root, calls[:calls.index("again")]))
 
 
 HEADER_DRIVER = """
@@ -295,28 +298,49 @@ int main()
 
 
 class ClassHeader(ProjectTest):
-    def test_classes_bind_their_members(self):
-        self.build(["-c", "-e"], "resource.cpp")
-        calls = compile_and_run(self.root, ["gen/resource.cpp"], HEADER_DRIVER)
+    BOUND_OBJECTS = [
+        "LoadObject [MyDialog] wxDialog this",
+        "FindWindow [okButton] made", "FindWindow [pick] made", "FindWindow [info] made",
+        "bound okButton yes", "bound pick yes", "bound info yes", "pick is a button yes",
+        "LoadObject [MainFrame] wxFrame this",
+        "FindWindow [entry] made", "FindWindow [deep] made",
+        "bound entry yes", "bound deep yes",
+        "dialog is a window yes",
+    ]
+
+    def check_bound(self, calls):
         objects = [line for line in calls if not line.startswith(("AddText", "AddFile", "OpenFile", "RemoveFile",
                                                                     "AddHandler", "Load "))]
-        self.assertEqual(objects, [
-            "LoadObject [MyDialog] wxDialog this",
-            "FindWindow [okButton] made", "FindWindow [pick] made", "FindWindow [info] made",
-            "bound okButton yes", "bound pick yes", "bound info yes", "pick is a button yes",
-            "LoadObject [MainFrame] wxFrame this",
-            "FindWindow [entry] made", "FindWindow [deep] made",
-            "bound entry yes", "bound deep yes",
-            "dialog is a window yes",
-        ])
+        self.assertEqual(objects, self.BOUND_OBJECTS)
+
+    def test_classes_bind_their_members(self):
+        self.build(["-c", "-e"], "resource.cpp")
+        self.check_bound(compile_and_run(self.root, ["gen/resource.cpp"], HEADER_DRIVER))
+
+    def test_two_headers_in_one_unit(self):
+        # Stems alike up to a "-" must still give each header a guard of its own.
+        for output, function, source in (("main-dialog", "InitDialogs", "res/main.xrc"),
+                                         ("main-frame", "InitFrames", "res/frame.xrc")):
+            result = run(["-c", "-e", "-n", function, "-o", "gen/%s.cpp" % output, source], self.root)
+            self.assertEqual(result.returncode, 0, result.stderr)
+        driver = HEADER_DRIVER.replace('#include "resource.h"', '#include "main-dialog.h"\n#include "main-frame.h"')
+        driver = driver.replace("    InitXmlResource();", "    InitDialogs();\n    InitFrames();")
+        self.check_bound(compile_and_run(self.root, ["gen/main-dialog.cpp", "gen/main-frame.cpp"], driver))
 
     def test_header_lands_in_current_directory(self):
         self.build(["-c", "-e", "-n", "Other"], "res.dlg.cpp")
         with open(os.path.join(self.root, "res.dlg.h")) as f:
             text = f.read()
         self.assertTrue(text.startswith("//\n// This file was automatically generated by xrespack, do not edit "
-                                        "by hand.\n//\n\n#ifndef __res.dlg_h__\n#define __res.dlg_h__\nclass "))
+                                        "by hand.\n//\n\n#ifndef __res_dlg_h__\n#define __res_dlg_h__\nclass "))
         self.assertTrue(text.endswith("};\n\nvoid \nOther();\n#endif\n"))
+
+    def test_guard_of_a_stem_with_blanks_compiles(self):
+        self.build(["-c", "-e"], "my res 1.0.cpp")
+        with open(os.path.join(self.root, "my res 1.0.h")) as f:
+            self.assertIn("#ifndef __my_res_1_0_h__\n#define __my_res_1_0_h__\n", f.read())
+        driver = HEADER_DRIVER.replace('#include "resource.h"', '#include "my res 1.0.h"')
+        self.check_bound(compile_and_run(self.root, ["gen/my res 1.0.cpp"], driver))
 
 
 class PythonSource(ProjectTest):
@@ -353,6 +377,65 @@ class PythonSource(ProjectTest):
         self.assertIn(b"creating Python source file " + output.encode() + b"...\n", result.stdout)
         strings = self.load_module(os.path.join(self.root, "gen", "my res.py"), "load_all")
         self.assertEqual(len(strings), len(expected_work_files("my res.py")))
+
+
+# Each text holds a character with an ASCII byte in its encoding: the
+# backslash after the lead byte of 表 and ソ in Shift_JIS and of 許 and 功 in
+# Big5, "<" in 七 in ISO-2022-JP.
+ENCODED_RESOURCES = [("Shift_JIS", "shift_jis", "日本語 表ソ 七"), ("EUC-JP", "euc_jp", "日本語 表ソ 七"),
+                     ("ISO-2022-JP", "iso2022_jp", "日本語 表ソ 七"), ("GB18030", "gb18030", "中文 七 𠀋 €"),
+                     ("Big5", "big5", "中文 許功 七")]
+
+ENCODED_XRC = """<?xml version="1.0" encoding="{declared}"?>
+<resource>
+  <object class="wxDialog" name="dialog">
+    <title>{text}</title>
+    <object class="wxBitmapButton" name="button"><label>_{text}</label><bitmap>{picture}</bitmap></object>
+  </object>
+</resource>
+"""
+
+
+def picture(codec, text):
+    return "img/%s %s.png" % (text, codec)
+
+
+class DeclaredEncoding(unittest.TestCase):
+    """Resources in multi-byte encodings reach the string list and the work files in UTF-8."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = self.tmp.name
+        os.makedirs(os.path.join(self.root, "res", "img"))
+        os.mkdir(os.path.join(self.root, "gen"))
+        self.inputs = []
+        for declared, codec, text in ENCODED_RESOURCES:
+            self.inputs.append("res/%s.xrc" % codec)
+            with open(os.path.join(self.root, self.inputs[-1]), "wb") as f:
+                f.write(ENCODED_XRC.format(declared=declared, text=text, picture=picture(codec, text)).encode(codec))
+            with open(os.path.join(self.root, "res", picture(codec, text)), "wb") as f:
+                f.write(codec.encode())
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def test_string_list(self):
+        result = run(["-g"] + self.inputs, self.root)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(result.stdout.decode("utf-8"),
+                         "".join('_("%s");\n_("&%s");\n' % (text, text) for _, _, text in ENCODED_RESOURCES))
+
+    def test_work_files(self):
+        result = run(["-c", "-o", "gen/resource.cpp"] + self.inputs, self.root)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        calls = compile_and_run(self.root, ["gen/resource.cpp"], CPP_DRIVER)
+        embedded = registered_files(self.root, calls[:calls.index("again")])
+        for (_, codec, text), name in zip(ENCODED_RESOURCES, self.inputs):
+            picture_file = work_name("resource.cpp", picture(codec, text))
+            self.assertEqual(embedded[picture_file], codec.encode())
+            tree = ElementTree.fromstring(embedded[work_name("resource.cpp", name)])
+            self.assertEqual([tree.find(".//title").text, tree.find(".//label").text, tree.find(".//bitmap").text],
+                             [text, "_" + text, picture_file])
 
 
 if __name__ == "__main__":

@@ -32,6 +32,36 @@ INSTANTIATE_TEST_SUITE_P(Paths, HeaderStemOf,
                                          StemCase{"/work/res.dlg.cpp", "res.dlg"},
                                          StemCase{"/work/a b%s.cxx", "a b%s"}));
 
+struct GuardCase
+{
+    std::string stem, guard;
+};
+
+std::ostream& operator<<(std::ostream& out, const GuardCase& c)
+{
+    return out << testing::PrintToString(c.stem);
+}
+
+class IncludeGuardOf : public testing::TestWithParam<GuardCase>
+{
+};
+
+TEST_P(IncludeGuardOf, StemWithNonIdentifierCharactersMadeUnderscores)
+{
+    EXPECT_EQ(IncludeGuard(GetParam().stem), GetParam().guard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stems, IncludeGuardOf,
+                         testing::Values(GuardCase{"resource", "__resource_h__"},
+                                         GuardCase{"My_Res2", "__My_Res2_h__"},
+                                         GuardCase{"res.dlg", "__res_dlg_h__"},
+                                         GuardCase{"main-dialog", "__main_dialog_h__"},
+                                         GuardCase{"main-frame", "__main_frame_h__"},
+                                         GuardCase{"a b\tc", "__a_b_c_h__"},
+                                         GuardCase{"1st+(x)%s$", "__1st__x__s__h__"},
+                                         GuardCase{"gr\xc3\xbc\xc3\x9f" "e", "__gr____e_h__"},
+                                         GuardCase{"", "___h__"}));
+
 TEST(ClassDeclaration, MembersLoadAndBinding)
 {
     WindowClassRecord window;

@@ -119,18 +119,26 @@ INSTANTIATE_TEST_SUITE_P(Sets, DeclaredEncoding,
                                          EncodingCase{"ISO-8859-1", "\xe4\xff", "\xc3\xa4\xc3\xbf"},
                                          EncodingCase{"windows-1252", "\x80\xe4", "\xe2\x82\xac\xc3\xa4"},
                                          EncodingCase{"windows-1251", "\xc0", "\xd0\x90"},
-                                         EncodingCase{"ISO-8859-15", "\xa4", "\xe2\x82\xac"}));
+                                         EncodingCase{"ISO-8859-15", "\xa4", "\xe2\x82\xac"},
+                                         // 0x5C, a backslash on its own, as the second byte of a
+                                         // character; in ISO-2022-JP "<" stands in one.
+                                         EncodingCase{"Shift_JIS", "\x93\xfa\x96{\x8c\xea \x95\\\x83\\",
+                                                      "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe8\xa1\xa8\xe3\x82\xbd"},
+                                         EncodingCase{"euc-jp", "\xc6\xfc\xcb\xdc\xb8\xec \xc9\xbd\xa5\xbd",
+                                                      "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe8\xa1\xa8\xe3\x82\xbd"},
+                                         EncodingCase{"ISO-2022-JP", "\x1b$BF|K\\8l\x1b(B \x1b$B<7\x1b(B",
+                                                      "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\x83"},
+                                         EncodingCase{"GB18030", "\xd6\xd0\xce\xc4 \x95" "2\x83" "7\xa2\xe3",
+                                                      "\xe4\xb8\xad\xe6\x96\x87 \xf0\xa0\x80\x8b\xe2\x82\xac"},
+                                         EncodingCase{"Big5", "\xa4\xa4\xa4\xe5 \xb3\\\xa5\\",
+                                                      "\xe4\xb8\xad\xe6\x96\x87 \xe8\xa8\xb1\xe5\x8a\x9f"}));
 
-TEST_F(XmlDocument, UnknownOrUndefinedEncodingIsAParseError)
+TEST_F(XmlDocument, ForeignEncodingAfterUtf8ByteOrderMark)
 {
-    std::string log;
-    EXPECT_EQ(Load("<?xml version=\"1.0\" encoding=\"no-such-set\"?><a/>", &log), "failed");
-    EXPECT_NE(log.find("XML parsing error: 'unknown encoding' at line 1 in file '" + dir.path + "/in.xrc'"),
-              std::string::npos)
-        << log;
-    // 0x81 has no character in windows-1252.
-    EXPECT_EQ(Load("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x81</a>", &log), "failed");
-    EXPECT_NE(log.find("XML parsing error: "), std::string::npos) << log;
+    EXPECT_EQ(Load("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"windows-1252\"?><l>\x80</l>"),
+              "l()[\"\xe2\x82\xac\"]");
+    EXPECT_EQ(Load("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><l>\x93\xfa</l>"),
+              "l()[\"\xe6\x97\xa5\"]");
 }
 
 std::string Repeated(const std::string& text, int times)
@@ -177,6 +185,60 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BrokenDocument,
                                          BrokenCase{std::string("<a>\0</a>", 8), "not well-formed \\(invalid token\\)", 1},
                                          BrokenCase{Repeated("<a>", 2001), "elements nested too deeply", 1}));
 
+const std::string shiftJis = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, BrokenDocument,
+    testing::Values(BrokenCase{"<?xml version=\"1.0\" encoding=\"no-such-set\"?><a/>",
+                               "unknown encoding \"no-such-set\"", 1},
+                    BrokenCase{"<?xml version=\"1.0\"\n\nencoding=\"x-none\"?><a/>", "unknown encoding \"x-none\"", 3},
+                    // 0x81 has no character in windows-1252.
+                    BrokenCase{"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x81</a>",
+                               "bytes not valid in the encoding \"windows-1252\"", 1},
+                    BrokenCase{shiftJis + "<a>\x93\xfa\x96{\n\x8c\xea\r\n\x95\\\r\x80</a>",
+                               "bytes not valid in the encoding \"Shift_JIS\"", 5},
+                    // A character cut off by the end of the file.
+                    BrokenCase{"<?xml version=\"1.0\" encoding=\"EUC-JP\"?>\n<a>\xc6\xfc\n</a>\n\xc6",
+                               "bytes not valid in the encoding \"EUC-JP\"", 4},
+                    BrokenCase{shiftJis + "<a>\x93\xfa\n\x96{\r\n\r<b>\x8c\xea</c>\n</a>", "mismatched tag", 5},
+                    BrokenCase{"<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"?>\n<a>\x1b$B<7\n\x1b(B<b>\n</a>",
+                               "mismatched tag", 4},
+                    BrokenCase{"<?xml version=\"1.0\" encoding=\"GB18030\"?>\n<a>\n\x95" "2\x83" "7</a>\n<b/>",
+                               "junk after document element", 4},
+                    // The decoder holds a letter back for the points that may follow it;
+                    // the last one still counts.
+                    BrokenCase{"<?xml version=\"1.0\" encoding=\"windows-1255\"?><a/>\xe0",
+                               "junk after document element", 1},
+                    // Read as UCS-2 (44 bytes, 22 characters) the declaration is no longer one.
+                    BrokenCase{"<?xml version=\"1.0\" encoding=\"UCS-2\"?><a/>\n\n",
+                               "encoding specified in XML declaration is incorrect", 1}));
+
+// Never read, whatever they name: the system ids here name files that exist.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheDocument, BrokenDocument,
+    testing::Values(BrokenCase{"<!DOCTYPE r [\n<!ENTITY x SYSTEM \"file:///etc/hostname\">\n]>\n"
+                               "<r><object><label>a&x;b</label></object></r>",
+                               "external entity \"x\" is never read", 4},
+                    BrokenCase{"<!DOCTYPE r [<!ENTITY pic PUBLIC \"-//x//pic\" \"in.xrc\">]>\n"
+                               "<r>\n<bitmap>&pic;</bitmap></r>",
+                               "external entity \"pic\" is never read", 3},
+                    // Inside an internal entity, which the context also names.
+                    BrokenCase{"<!DOCTYPE r [<!ENTITY x SYSTEM \"in.xrc\"><!ENTITY y \"(&x;)\">]>\n"
+                               "<r><label>&y;</label></r>",
+                               "external entity \"x\" is never read", 2},
+                    BrokenCase{"<!DOCTYPE r SYSTEM \"in.xrc\">\n<r><label>&y;</label></r>",
+                               "external DTD subsets and parameter entities are never read", 1},
+                    BrokenCase{"<?xml version=\"1.0\" standalone=\"no\"?>\n<!DOCTYPE r PUBLIC \"-//x//r\"\n"
+                               "\"in.xrc\" []>\n<r/>",
+                               "external DTD subsets and parameter entities are never read", 3},
+                    BrokenCase{"<!DOCTYPE r [\n<!ENTITY % p SYSTEM \"in.xrc\">\n%p;\n]>\n<r/>",
+                               "external DTD subsets and parameter entities are never read", 3},
+                    // Declarations after an unread parameter entity are passed over.
+                    BrokenCase{"<!DOCTYPE r [<!ENTITY % p \"\">\n%p;<!ENTITY y \"text\">]>\n<r a=\"&y;\"/>",
+                               "external DTD subsets and parameter entities are never read", 2},
+                    BrokenCase{"<!DOCTYPE r [<!ENTITY x SYSTEM \"in.xrc\">]>\n<r a=\"&x;\"/>",
+                               "reference to external entity in attribute", 2}));
+
 TEST_F(XmlDocument, EntityExpansionBombIsRefused)
 {
     std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY e0 \"lol\">\n";
@@ -189,11 +251,28 @@ TEST_F(XmlDocument, EntityExpansionBombIsRefused)
     EXPECT_NE(log.find("XML parsing error: 'limit on input amplification factor"), std::string::npos) << log;
 }
 
-TEST_F(XmlDocument, ExternalEntitiesAreNotRead)
+TEST_F(XmlDocument, ExternalEntitiesAreNeverRead)
 {
     dir.Write("secret", "SECRET");
-    EXPECT_EQ(Load("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + dir.path + "/secret\">]>\n<r><label>a&x;b</label></r>"),
-              "r()[label()[\"ab\"]]");
+    std::string log;
+    EXPECT_EQ(Load("<!DOCTYPE r [<!ENTITY x SYSTEM \"" + dir.path + "/secret\">]>\n<r><label>a&x;b</label></r>", &log),
+              "failed");
+    EXPECT_NE(log.find("external entity \"x\" is never read"), std::string::npos) << log;
+    EXPECT_EQ(log.find("SECRET"), std::string::npos) << log;
+}
+
+TEST_F(XmlDocument, DocumentLosingNothingToUnreadEntitiesLoads)
+{
+    // Declared but not used: external, unparsed and parameter entities.
+    EXPECT_EQ(Load("<!DOCTYPE r [<!ENTITY x SYSTEM \"in.xrc\"><!NOTATION n SYSTEM \"n\">"
+                   "<!ENTITY u SYSTEM \"in.xrc\" NDATA n><!ENTITY % p SYSTEM \"in.xrc\">]>\n<r>&amp;</r>"),
+              "r()[\"&\"]");
+    // A standalone document promises that its external subset changes nothing.
+    EXPECT_EQ(Load("<?xml version=\"1.0\" standalone=\"yes\"?><!DOCTYPE r SYSTEM \"in.xrc\"><r>t</r>"), "r()[\"t\"]");
+    std::string log;
+    EXPECT_EQ(Load("<?xml version=\"1.0\" standalone=\"yes\"?><!DOCTYPE r SYSTEM \"in.xrc\"><r>&y;</r>", &log),
+              "failed");
+    EXPECT_NE(log.find("'undefined entity' at line 1"), std::string::npos) << log;
 }
 
 TEST_F(XmlDocument, MissingFileIsLogged)
