@@ -15,6 +15,7 @@
 
 #include "Hash_Table.h"
 #include "Options.h"
+#include "Source_Text.h"
 #include "Vectors.h"
 
 const char *const Key_List::default_array_type = "char *";
@@ -1080,7 +1081,7 @@ Key_List::output_keyword_table ()
   auto output_entry = [&] (List_Node *node, bool indented)
     {
       ACE_OS::printf (indented ? "      %s\"%s\", %s%s" : "%s\"%s\", %s%s",
-                      l_brace, node->key, node->rest, r_brace);
+                      l_brace, string_literal_body (node->key).c_str (), node->rest, r_brace);
       if (option[DEBUGGING])
         ACE_OS::printf (" /* hash value = %d, slot = %d */",
                         node->hash_value, node->slot);
@@ -1490,10 +1491,12 @@ Key_List::output_switch (int use_keyword_table)
             {
               if (option[LENTABLE])
                 ACE_OS::printf ("                case %*d: if (len == %d) s = \"%s\"; else return 0; break;\n",
-                                field_width, temp->hash_value - base, temp->length, temp->key);
+                                field_width, temp->hash_value - base, temp->length,
+                                string_literal_body (temp->key).c_str ());
               else
                 ACE_OS::printf ("                case %*d: s = \"%s\"; break;\n",
-                                field_width, temp->hash_value - base, temp->key);
+                                field_width, temp->hash_value - base,
+                                string_literal_body (temp->key).c_str ());
             }
           const char *string_comparison = option[COMP] && option[STRCASECMP]
             ? "strncasecmp (s + 1, str + 1, len - 1)"
@@ -1528,7 +1531,7 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
     {
       if (option[DEBUGGING])
         ACE_OS::printf ("                  /* hash value = %4d, keyword = \"%s\" */\n",
-                        hash_value, node->key);
+                        hash_value, comment_body (node->key).c_str ());
     };
   auto output_assignment = [&] (List_Node *node)
     {
@@ -1540,7 +1543,8 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
       else if (use_keyword_table)
         ACE_OS::printf ("                  resword = wordlist[%d];", node->slot);
       else
-        ACE_OS::printf ("                  resword = \"%s\";", node->key);
+        ACE_OS::printf ("                  resword = \"%s\";",
+                        string_literal_body (node->key).c_str ());
     };
 
   List_Node *end = next_group (group);

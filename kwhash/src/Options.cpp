@@ -11,6 +11,7 @@
 #include <ace/OS_NS_stdlib.h>
 
 #include "Iterator.h"
+#include "Source_Text.h"
 #include "Version.h"
 
 int32_t Options::option_word_;
@@ -202,7 +203,7 @@ Options::print_options ()
 {
   ACE_OS::printf ("/* Command-line: ");
   for (int i = 0; i < argc_; ++i)
-    ACE_OS::printf ("%s ", argv_[i]);
+    ACE_OS::printf ("%s ", comment_body (argv_[i]).c_str ());
   ACE_OS::printf (" */");
 }
 

@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Isolated.h"
 #include "Options.h"
@@ -117,5 +120,40 @@ TEST (Options, CommandLineCommentOfNoArgumentsIsTheProgramName)
     std::fflush (stdout);
     EXPECT_EQ (testing::internal::GetCapturedStdout (), "/* Command-line: kwhash  */");
   });
+}
+
+// The command-line comment, as Gen_Perf writes it.
+std::string
+command_line_comment ()
+{
+  testing::internal::CaptureStdout ();
+  Options::print_options ();
+  std::fflush (stdout);
+  return testing::internal::GetCapturedStdout ();
+}
+
+TEST (Options, CommentClosersInTheCommandLineDoNotEndItsComment)
+{
+  char dir[] = "/tmp/kwhash_options_XXXXXX";
+  ASSERT_NE (mkdtemp (dir), nullptr);
+  const std::string outer = std::string (dir) + "/a*";
+  const std::string inner = outer + "/keys*";
+  ASSERT_EQ (mkdir (outer.c_str (), 0700), 0);
+  ASSERT_EQ (mkdir (inner.c_str (), 0700), 0);
+  const std::string keys = inner + "/k";
+  FILE *f = std::fopen (keys.c_str (), "w");
+  ASSERT_NE (f, nullptr);
+  std::fclose (f);
+  run_isolated ([&] {
+    ASSERT_EQ (parse_options ({ "-F", "0 /* unused */", keys, "-K*/" }), 0);
+    EXPECT_STREQ (Options::fill_default (), "0 /* unused */");
+    EXPECT_EQ (command_line_comment (),
+               "/* Command-line: kwhash -F 0 /* unused *\\/ -K*\\/ " + std::string (dir)
+               + "/a*\\/keys*\\/k  */");
+  });
+  unlink (keys.c_str ());
+  rmdir (inner.c_str ());
+  rmdir (outer.c_str ());
+  rmdir (dir);
 }
 }
