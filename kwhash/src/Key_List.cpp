@@ -85,14 +85,24 @@ read_line (char *&line, size_t &length)
   return LINE_READ;
 }
 
-// The record for one line, keyword ended by the first delimiter; null with
-// the error number set when the memory is exhausted.
+// The record for the line `line_number` of `length` bytes, keyword ended by
+// the first delimiter; null when the keyword holds a NUL byte (reported) or
+// with the error number set when the memory is exhausted.
 List_Node *
-make_node (char *line, const char *delimiters)
+make_node (char *line, size_t length, const char *delimiters, int line_number)
 {
+  const size_t key_length = std::strcspn (line, delimiters);
+  if (key_length < length && line[key_length] == '\0')
+    {
+      ACE_ERROR ((LM_ERROR,
+                  "Keyword on line %d holds a NUL byte, which a C string cannot hold.\n",
+                  line_number));
+      delete [] line;
+      return nullptr;
+    }
   try
     {
-      return new List_Node (line, static_cast<int> (std::strcspn (line, delimiters)));
+      return new List_Node (line, static_cast<int> (key_length));
     }
   catch (const std::bad_alloc &)
     {
@@ -119,7 +129,8 @@ Key_List::Key_List ()
     alpha_sort (0),
     has_trailing_code (0),
     list_length (0),
-    total_keywords (1)
+    total_keywords (1),
+    lines_read (0)
 {
 }
 
@@ -142,6 +153,15 @@ Key_List::~Key_List ()
     }
 }
 
+int
+Key_List::next_char ()
+{
+  int c = std::getchar ();
+  if (c == '\n')
+    ++lines_read;
+  return c;
+}
+
 char *
 Key_List::special_input (char terminator)
 {
@@ -151,10 +171,10 @@ Key_List::special_input (char terminator)
       text.reserve (80);
       for (;;)
         {
-          int c = std::getchar ();
+          int c = next_char ();
           if (c == '%')
             {
-              c = std::getchar ();
+              c = next_char ();
               if (c == terminator)
                 break;
               if (c != EOF)
@@ -175,7 +195,7 @@ Key_List::special_input (char terminator)
     }
 
   // The rest of the terminator's line belongs to no section.
-  for (int c = std::getchar (); c != EOF && c != '\n'; c = std::getchar ())
+  for (int c = next_char (); c != EOF && c != '\n'; c = next_char ())
     ;
 
   // Drop the newline in front of the terminator; a declaration written as
@@ -278,7 +298,7 @@ Key_List::read_keys ()
     }
 
   const char *delimiters = Options::delimiter ();
-  head = make_node (line, delimiters);
+  head = make_node (line, line_length, delimiters, ++lines_read);
   if (head == nullptr)
     return -1;
 
@@ -294,13 +314,14 @@ Key_List::read_keys ()
         }
       if (result == END_OF_INPUT)
         break;
+      ++lines_read;
       if (line_length == 2 && std::strcmp (line, "%%") == 0)
         {
           delete [] line;
           has_trailing_code = 1;
           break;
         }
-      last->next = make_node (line, delimiters);
+      last->next = make_node (line, line_length, delimiters, lines_read);
       if (last->next == nullptr)
         return -1;
       last = last->next;
