@@ -942,6 +942,11 @@ output_hash_switch (int key_pos, int min_key_len, int max_key_len,
     {
       for (int k = max_key_len; k >= 1; k--)
         ACE_OS::printf (case_line, k, k - 1);
+      // With the empty keyword alone no case follows, and a label must
+      // label a statement; this one also keeps the table from standing
+      // unused.
+      if (max_key_len < 1)
+        ACE_OS::printf ("        (void) asso_values;\n");
       smallest_pos = 1;
     }
   else

@@ -416,3 +416,17 @@ TEST (Key_List_output, KeywordsAreWrittenAsTheirBytes)
     });
 }
 
+// With the empty keyword alone under -k '*' no case follows the default
+// label of the hash's switch.
+TEST (Key_List_output, EmptyKeywordAloneLabelsAStatement)
+{
+  run_isolated ([] {
+    ASSERT_EQ (parse_options ({ "-k", "*", "-L", "C++" }), 0);
+    Key_List list;
+    set_list (list, { { "", 0, {} } }, 0);
+    EXPECT_NE (output_of (list).find ("  switch (hval)\n    {\n      default:\n"
+                                      "        (void) asso_values;\n"
+                                      "    }\n"),
+               std::string::npos);
+  });
+}
