@@ -15,6 +15,7 @@
 
 #include "Hash_Table.h"
 #include "Options.h"
+#include "Source_Text.h"
 #include "Vectors.h"
 
 const char *const Key_List::default_array_type = "char *";
@@ -84,14 +85,24 @@ read_line (char *&line, size_t &length)
   return LINE_READ;
 }
 
-// The record for one line, keyword ended by the first delimiter; null with
-// the error number set when the memory is exhausted.
+// The record for the line `line_number` of `length` bytes, keyword ended by
+// the first delimiter; null when the keyword holds a NUL byte (reported) or
+// with the error number set when the memory is exhausted.
 List_Node *
-make_node (char *line, const char *delimiters)
+make_node (char *line, size_t length, const char *delimiters, int line_number)
 {
+  const size_t key_length = std::strcspn (line, delimiters);
+  if (key_length < length && line[key_length] == '\0')
+    {
+      ACE_ERROR ((LM_ERROR,
+                  "Keyword on line %d holds a NUL byte, which a C string cannot hold.\n",
+                  line_number));
+      delete [] line;
+      return nullptr;
+    }
   try
     {
-      return new List_Node (line, static_cast<int> (std::strcspn (line, delimiters)));
+      return new List_Node (line, static_cast<int> (key_length));
     }
   catch (const std::bad_alloc &)
     {
@@ -118,7 +129,8 @@ Key_List::Key_List ()
     alpha_sort (0),
     has_trailing_code (0),
     list_length (0),
-    total_keywords (1)
+    total_keywords (1),
+    lines_read (0)
 {
 }
 
@@ -141,6 +153,15 @@ Key_List::~Key_List ()
     }
 }
 
+int
+Key_List::next_char ()
+{
+  int c = std::getchar ();
+  if (c == '\n')
+    ++lines_read;
+  return c;
+}
+
 char *
 Key_List::special_input (char terminator)
 {
@@ -150,10 +171,10 @@ Key_List::special_input (char terminator)
       text.reserve (80);
       for (;;)
         {
-          int c = std::getchar ();
+          int c = next_char ();
           if (c == '%')
             {
-              c = std::getchar ();
+              c = next_char ();
               if (c == terminator)
                 break;
               if (c != EOF)
@@ -174,7 +195,7 @@ Key_List::special_input (char terminator)
     }
 
   // The rest of the terminator's line belongs to no section.
-  for (int c = std::getchar (); c != EOF && c != '\n'; c = std::getchar ())
+  for (int c = next_char (); c != EOF && c != '\n'; c = next_char ())
     ;
 
   // Drop the newline in front of the terminator; a declaration written as
@@ -277,7 +298,7 @@ Key_List::read_keys ()
     }
 
   const char *delimiters = Options::delimiter ();
-  head = make_node (line, delimiters);
+  head = make_node (line, line_length, delimiters, ++lines_read);
   if (head == nullptr)
     return -1;
 
@@ -293,13 +314,14 @@ Key_List::read_keys ()
         }
       if (result == END_OF_INPUT)
         break;
+      ++lines_read;
       if (line_length == 2 && std::strcmp (line, "%%") == 0)
         {
           delete [] line;
           has_trailing_code = 1;
           break;
         }
-      last->next = make_node (line, delimiters);
+      last->next = make_node (line, line_length, delimiters, lines_read);
       if (last->next == nullptr)
         return -1;
       last = last->next;
@@ -920,6 +942,11 @@ output_hash_switch (int key_pos, int min_key_len, int max_key_len,
     {
       for (int k = max_key_len; k >= 1; k--)
         ACE_OS::printf (case_line, k, k - 1);
+      // With the empty keyword alone no case follows, and a label must
+      // label a statement; this one also keeps the table from standing
+      // unused.
+      if (max_key_len < 1)
+        ACE_OS::printf ("        (void) asso_values;\n");
       smallest_pos = 1;
     }
   else
@@ -1080,7 +1107,7 @@ Key_List::output_keyword_table ()
   auto output_entry = [&] (List_Node *node, bool indented)
     {
       ACE_OS::printf (indented ? "      %s\"%s\", %s%s" : "%s\"%s\", %s%s",
-                      l_brace, node->key, node->rest, r_brace);
+                      l_brace, string_literal_body (node->key).c_str (), node->rest, r_brace);
       if (option[DEBUGGING])
         ACE_OS::printf (" /* hash value = %d, slot = %d */",
                         node->hash_value, node->slot);
@@ -1490,10 +1517,12 @@ Key_List::output_switch (int use_keyword_table)
             {
               if (option[LENTABLE])
                 ACE_OS::printf ("                case %*d: if (len == %d) s = \"%s\"; else return 0; break;\n",
-                                field_width, temp->hash_value - base, temp->length, temp->key);
+                                field_width, temp->hash_value - base, temp->length,
+                                string_literal_body (temp->key).c_str ());
               else
                 ACE_OS::printf ("                case %*d: s = \"%s\"; break;\n",
-                                field_width, temp->hash_value - base, temp->key);
+                                field_width, temp->hash_value - base,
+                                string_literal_body (temp->key).c_str ());
             }
           const char *string_comparison = option[COMP] && option[STRCASECMP]
             ? "strncasecmp (s + 1, str + 1, len - 1)"
@@ -1528,7 +1557,7 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
     {
       if (option[DEBUGGING])
         ACE_OS::printf ("                  /* hash value = %4d, keyword = \"%s\" */\n",
-                        hash_value, node->key);
+                        hash_value, comment_body (node->key).c_str ());
     };
   auto output_assignment = [&] (List_Node *node)
     {
@@ -1540,7 +1569,8 @@ Key_List::output_switch_case (List_Node *group, const char *comparison,
       else if (use_keyword_table)
         ACE_OS::printf ("                  resword = wordlist[%d];", node->slot);
       else
-        ACE_OS::printf ("                  resword = \"%s\";", node->key);
+        ACE_OS::printf ("                  resword = \"%s\";",
+                        string_literal_body (node->key).c_str ());
     };
 
   List_Node *end = next_group (group);

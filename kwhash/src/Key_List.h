@@ -72,6 +72,10 @@ public:
   int32_t total_keywords;
 
 private:
+  // Lines of the input read so far, for messages that name a line.
+  int32_t lines_read;
+  int next_char ();
+
   List_Node *merge (List_Node *list_1, List_Node *list_2);
   List_Node *merge_sort (List_Node *list);
   void search_output_head ();

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <ace/OS_NS_stdlib.h>
 
 #include "Iterator.h"
+#include "Source_Text.h"
 #include "Version.h"
 
 int32_t Options::option_word_;
@@ -107,6 +109,34 @@ enabled (int bit_set)
 {
   return bit_set ? "enabled" : "disabled";
 }
+
+// The index of the argument "--" that ends the options, or argc.  The
+// parser stops at "--" only when an operand stands before it, so it is
+// given the arguments in front of this index alone.  A letter that takes a
+// value takes the rest of its argument or the next one, "--" included.
+int
+end_of_options (int argc, char *argv[])
+{
+  for (int i = 1; i < argc; ++i)
+    {
+      const char *arg = argv[i];
+      if (std::strcmp (arg, "--") == 0)
+        return i;
+      if (arg[0] != '-')
+        continue;
+      for (const char *letter = arg + 1; *letter; ++letter)
+        {
+          const char *spec = *letter == ':' ? nullptr : std::strchr (OPTION_STRING, *letter);
+          if (spec != nullptr && spec[1] == ':')
+            {
+              if (letter[1] == '\0')
+                ++i;
+              break;
+            }
+        }
+    }
+  return argc;
+}
 }
 
 Options::Options ()
@@ -202,7 +232,7 @@ Options::print_options ()
 {
   ACE_OS::printf ("/* Command-line: ");
   for (int i = 0; i < argc_; ++i)
-    ACE_OS::printf ("%s ", argv_[i]);
+    ACE_OS::printf ("%s ", comment_body (argv_[i]).c_str ());
   ACE_OS::printf (" */");
 }
 
@@ -383,18 +413,22 @@ Options::parse_args (int argc, char *argv[])
   // The parser would stop permuting when this is set; the command line
   // alone decides how kwhash runs.
   ACE_OS::unsetenv ("POSIXLY_CORRECT");
-  ACE_Get_Opt get_opt (argc, argv, OPTION_STRING, 1, 0,
+  const int options_end = end_of_options (argc, argv);
+  ACE_Get_Opt get_opt (options_end, argv, OPTION_STRING, 1, 0,
                        ACE_Get_Opt::PERMUTE_ARGS, 0);
 
   argc_ = argc;
   argv_ = argv;
 
+  // A later option L replaces the language of an earlier one, but not the
+  // prototypes that option a asked for.
+  bool ansi_asked = false;
   for (int letter; (letter = get_opt ()) != -1; )
     {
       char *value = get_opt.opt_arg ();
       switch (letter)
         {
-        case 'a': option_word_ |= ANSI; break;
+        case 'a': option_word_ |= ANSI; ansi_asked = true; break;
         case 'b': option_word_ |= LINEARSEARCH; break;
         case 'B': option_word_ |= BINARYSEARCH; break;
         case 'c': option_word_ |= COMP; break;
@@ -471,7 +505,7 @@ Options::parse_args (int argc, char *argv[])
             return -1;
           break;
         case 'L':
-          option_word_ &= ~C;
+          option_word_ &= ~(C | CPLUSPLUS | (ansi_asked ? 0 : ANSI));
           if (std::strcmp (value, "C++") == 0)
             option_word_ |= CPLUSPLUS | ANSI;
           else
@@ -526,6 +560,13 @@ Options::parse_args (int argc, char *argv[])
     }
 
   int i = get_opt.opt_ind ();
+  if (options_end < argc)
+    {
+      // "--" moves behind the options, where the parser itself leaves it,
+      // and every argument after it is an operand.
+      std::rotate (argv + i, argv + options_end, argv + options_end + 1);
+      ++i;
+    }
   if (i < argc)
     {
       if (ACE_OS::freopen (argv[i], "r", stdin) == nullptr)

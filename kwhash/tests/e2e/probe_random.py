@@ -35,16 +35,18 @@ WORD_BYTES = b"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"
 
 def draw_keywords(rng, delimiters):
     """A set of distinct keywords; some sets hold a byte above 127 or odd
-    punctuation. Line ends, NUL and the delimiters never stand in a keyword,
+    punctuation. Newlines, NUL and the delimiters never stand in a keyword,
     nor '%' at its start."""
-    # Printable bytes only: kwhash copies keywords into string literals as they
-    # stand, so quotes, backslashes and trigraph marks would not compile.
-    odd = bytes(b for b in range(32, 127) if b not in delimiters and b not in b"\"\\?")
+    # Quotes, backslashes, "??" pairs and CR must be escaped in the literals;
+    # a small pool of them and digits makes pairs and escapes followed by a
+    # digit frequent.
+    odd = bytes(b for b in list(range(32, 127)) + [ord("\r")] if b not in delimiters)
+    escaped = b"\\\"?\r?=/!01"
     count = rng.choice([1, 2, 3, rng.randint(4, 30), rng.randint(30, 120)])
     words = set()
     for _ in range(count):
         length = rng.choice([1, 2, rng.randint(1, 12), rng.randint(12, 60)])
-        pool = odd if rng.random() < 0.2 else WORD_BYTES
+        pool = rng.choice([odd, odd, escaped]) if rng.random() < 0.3 else WORD_BYTES
         word = bytearray(rng.choice(pool) for _ in range(length))
         if rng.random() < 0.02:
             word[rng.randrange(length)] = rng.randint(128, 255)

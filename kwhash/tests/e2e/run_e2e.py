@@ -20,6 +20,7 @@ Extras are key=value words:
   ret=truth            the lookup returns a truth value, not the keyword
   trailer=1            input ends with a %% line and trailing C text
   include=1            input starts with a %{ %} user-code block
+  file=PATH            name of the keyword file within the work directory
 """
 
 import argparse
@@ -328,7 +329,8 @@ def check_set(kwhash, combo, set_name, workdir):
     name, options, extras = combo
     mode = Mode(parse_options(options), extras)
     keywords = read_keywords(set_name)
-    input_file = os.path.join(workdir, set_name + ".in")
+    input_file = os.path.join(workdir, extras.get("file", set_name + ".in"))
+    os.makedirs(os.path.dirname(input_file), exist_ok=True)
     with open(input_file, "wb") as f:
         f.write(mode.input_text(keywords))
 

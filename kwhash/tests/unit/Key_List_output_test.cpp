@@ -386,3 +386,47 @@ TEST (Key_List_output, SwitchCaseTriesEveryKeywordOfAMixedGroup)
                std::string::npos);
   });
 }
+
+// Every literal denotes the keyword's bytes; a comment that quotes the
+// keyword is not ended by it.
+TEST (Key_List_output, KeywordsAreWrittenAsTheirBytes)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    const char *line;
+  };
+  const Case cases[] = {
+    { {}, "      \"q*/\\\"\\\\?\\?\\015\", \n" },
+    { { "-d" }, "      \"q*/\\\"\\\\?\\?\\015\",  /* hash value = 0, slot = 0 */\n" },
+    { { "-S", "1" }, "                case  0: s = \"q*/\\\"\\\\?\\?\\015\"; break;\n" },
+    { { "-S", "1", "-l" },
+      "                case  0: if (len == 8) s = \"q*/\\\"\\\\?\\?\\015\"; else return 0; break;\n" },
+    { { "-S", "1", "-p", "-d" },
+      "                  /* hash value =    0, keyword = \"q*\\/\"\\?\?\r\" */\n"
+      "                  resword = \"q*/\\\"\\\\?\\?\\015\"; break;\n" },
+  };
+  for (const Case &c : cases)
+    run_isolated ([&c] {
+      ASSERT_EQ (parse_options (c.args), 0);
+      Key_List list;
+      set_list (list, { { "q*/\"\\?\?\r", 0, {} } }, 0);
+      const std::string text = output_of (list);
+      EXPECT_NE (text.find (c.line), std::string::npos) << c.line << "\n" << text;
+    });
+}
+
+// With the empty keyword alone under -k '*' no case follows the default
+// label of the hash's switch.
+TEST (Key_List_output, EmptyKeywordAloneLabelsAStatement)
+{
+  run_isolated ([] {
+    ASSERT_EQ (parse_options ({ "-k", "*", "-L", "C++" }), 0);
+    Key_List list;
+    set_list (list, { { "", 0, {} } }, 0);
+    EXPECT_NE (output_of (list).find ("  switch (hval)\n    {\n      default:\n"
+                                      "        (void) asso_values;\n"
+                                      "    }\n"),
+               std::string::npos);
+  });
+}

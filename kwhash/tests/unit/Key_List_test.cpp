@@ -64,7 +64,8 @@ TEST (KeyList, ReadsTheSectionsOfTheInput)
     { "keyword may begin with % after the block", {}, "%{\n%}\n%x\n", "[%x]", "", "", 0, 1, 0, 2, 2 },
     { "lines are neither trimmed nor skipped", {}, "if\n\n  else\n", "[if][][  else]", "", "", 0, 3, 0, 0, 6 },
     { "CR stays part of the keyword", {}, "if\r\nelse\r\n%%\r\n", "[if\r][else\r][%%\r]", "", "", 0, 3, 0, 3, 5 },
-    { "NUL ends the keyword", {}, std::string ("a\0b\nc\n", 6), "[a][c]", "", "", 0, 2, 0, 1, 1 },
+    { "a NUL after the delimiter is no part of the keyword", {}, std::string ("a,\0b\nc\n", 7),
+      "[a][c]", "", "", 0, 2, 0, 1, 1 },
     { "delimiter ends the keyword", { "-e", ";" }, "a,b;c\nd;e\n", "[a,b][d]", "", "", 0, 2, 0, 1, 3 },
     { "three equal signatures", { "-D" }, "ab\nab\nab\n", "[ab]{[ab][ab]}", "", "", 0, 3, 2, 2, 2 },
     { "chain in reverse reading order", { "-D", "-k", "1" }, "aA\nbx\naB\naC\n",
@@ -167,6 +168,11 @@ TEST (KeyList, FailsOnBadInputWithTheRightMessage)
     { "block without its end", {}, "%{\nint x;\nif\n", "" },
     { "block ending in %", {}, "%{\nint x;%", "" },
     { "declaration without its end", { "-t" }, "struct a { int b; };\nif\n", "" },
+    { "NUL in the first keyword", {}, std::string ("a\0b\nc\n", 6),
+      "Keyword on line 1 holds a NUL byte, which a C string cannot hold.\n" },
+    { "NUL in a keyword, lines counted through user code and declaration", { "-t" },
+      std::string ("%{\nint x;\n%} junk\nstruct a { char *name; };\n%%\nif,\0\nab\0cd,1\nx\n", 62),
+      "Keyword on line 7 holds a NUL byte, which a C string cannot hold.\n" },
     { "identical signatures without -D", { "-k", "1" }, "ab\nac\nad\n",
       "Static key link: \"ac\" = \"ab\", with key set \"a\".\n"
       "Static key link: \"ad\" = \"ab\", with key set \"a\".\n"
