@@ -4,9 +4,10 @@
 For each size, one resource references one file of random bytes; the script
 times `xrespack -c` and `xrespack -p` on it and, as the reference, `xxd -i`
 on the same bytes, and reports the median wall time, the peak resident
-memory (from /usr/bin/time -v) and the ratio to xxd. With --old, a second
-xrespack build (an earlier commit, say) runs each case too, its runs taken
-in turn with the first build's so that both see the same machine.
+memory (from /usr/bin/time) and the ratio of
+the time to xxd's. With --old, a second xrespack build (an earlier commit,
+say) runs each case too, its runs taken in turn with the first build's so
+that both see the same machine.
 
     bench/xrespack_writers.py [--old OLD_XRESPACK] XRESPACK [MB ...]   (default 1 20 100 1000)
 
@@ -16,10 +17,10 @@ about 7 GB there.
 """
 import argparse
 import os
-import re
 import statistics
 import subprocess
 import tempfile
+import time
 
 
 def runs_for(size_mb):
@@ -27,16 +28,18 @@ def runs_for(size_mb):
 
 
 def measure_once(command, cwd, output):
-    """Wall time in seconds and the peak resident size in MB of one run."""
-    with open(os.path.join(cwd, output), "wb") if output else open(os.devnull, "wb") as out:
-        result = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, stdout=out,
+    """Wall time in seconds and the peak resident size in MB of one run. The
+    peak comes from /usr/bin/time, whose own small process starts the command:
+    a child started from Python would count Python's memory too."""
+    with open(os.path.join(cwd, output) if output else os.devnull, "wb") as out, \
+            tempfile.NamedTemporaryFile("r") as peak:
+        start = time.perf_counter()
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak.name] + command, cwd=cwd, stdout=out,
                                 stderr=subprocess.PIPE, text=True)
-    if result.returncode != 0:
-        raise SystemExit("%s failed:\n%s" % (" ".join(command), result.stderr))
-    wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (?:(\d+):)?(\d+):([\d.]+)", result.stderr)
-    seconds = int(wall.group(1) or 0) * 3600 + int(wall.group(2)) * 60 + float(wall.group(3))
-    rss_kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", result.stderr).group(1))
-    return seconds, rss_kb / 1024.0
+        seconds = time.perf_counter() - start
+        if result.returncode != 0:
+            raise SystemExit("%s failed:\n%s" % (" ".join(command), result.stderr))
+        return seconds, int(peak.read().split()[-1]) / 1024.0
 
 
 def measure(commands, cwd, runs):
@@ -79,7 +82,7 @@ def main():
             results = measure(commands, tmp, runs_for(size))
             reference = results["xxd -i"][0]
             for label, (seconds, peak) in results.items():
-                print("%6d  %-20s %9.3f %9.1f %10.2f" % (size, label, seconds, peak,
+                print("%6d  %-20s %9.3f %9.1f %10.3f" % (size, label, seconds, peak,
                                                          seconds / reference if reference else float("nan")))
 
 

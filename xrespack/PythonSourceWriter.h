@@ -19,7 +19,8 @@ public:
     std::string End() override;
 
 private:
-    // Characters on the string's current source line.
+    // Characters on the string's current source line, as the line breaking
+    // counts them.
     size_t counter = 0;
 };
 
