@@ -3,58 +3,87 @@
 
 For each size, one resource references one file of random bytes; the script
 times `xrespack -c` and `xrespack -p` on it and, as the reference, `xxd -i`
-on the same bytes, each the best of a few runs, and reports the wall time,
-the peak resident memory (from /usr/bin/time -v) and the ratio to xxd.
+on the same bytes, and reports the median wall time, the peak resident
+memory (from /usr/bin/time) and the ratio of
+the time to xxd's. With --old, a second xrespack build (an earlier commit,
+say) runs each case too, its runs taken in turn with the first build's so
+that both see the same machine.
 
-    bench/xrespack_writers.py build/xrespack/xrespack [MB ...]   (default 1 20 100)
+    bench/xrespack_writers.py [--old OLD_XRESPACK] XRESPACK [MB ...]   (default 1 20 100 1000)
+
+Sizes of 1000 MB and more are run once, smaller ones three times. The
+outputs lie in the system's temporary directory: a 1000 MB case needs
+about 7 GB there.
 """
+import argparse
 import os
-import re
+import statistics
 import subprocess
-import sys
 import tempfile
+import time
 
-RUNS = 3
+
+def runs_for(size_mb):
+    return 1 if size_mb >= 1000 else 3
 
 
-def measure(command, cwd, stdout=subprocess.DEVNULL):
-    """Best wall time in seconds and the peak resident size in MB over RUNS runs."""
-    best_time, peak = None, 0.0
-    for _ in range(RUNS):
-        result = subprocess.run(["/usr/bin/time", "-v"] + command, cwd=cwd, stdout=stdout,
+def measure_once(command, cwd, output):
+    """Wall time in seconds and the peak resident size in MB of one run. The
+    peak comes from /usr/bin/time, whose own small process starts the command:
+    a child started from Python would count Python's memory too."""
+    with open(os.path.join(cwd, output) if output else os.devnull, "wb") as out, \
+            tempfile.NamedTemporaryFile("r") as peak:
+        start = time.perf_counter()
+        result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", peak.name] + command, cwd=cwd, stdout=out,
                                 stderr=subprocess.PIPE, text=True)
+        seconds = time.perf_counter() - start
         if result.returncode != 0:
             raise SystemExit("%s failed:\n%s" % (" ".join(command), result.stderr))
-        wall = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (?:(\d+):)?(\d+):([\d.]+)",
-                         result.stderr)
-        seconds = int(wall.group(1) or 0) * 3600 + int(wall.group(2)) * 60 + float(wall.group(3))
-        rss_kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", result.stderr).group(1))
-        best_time = seconds if best_time is None else min(best_time, seconds)
-        peak = max(peak, rss_kb / 1024.0)
-    return best_time, peak
+        return seconds, int(peak.read().split()[-1]) / 1024.0
+
+
+def measure(commands, cwd, runs):
+    """For each (label, command, stdout file or None, output to remove): the
+    median time and the highest peak, the commands taken in turn in each round."""
+    times = {label: [] for label, _, _, _ in commands}
+    peaks = dict.fromkeys(times, 0.0)
+    for _ in range(runs):
+        for label, command, stdout, written in commands:
+            seconds, peak = measure_once(command, cwd, stdout)
+            times[label].append(seconds)
+            peaks[label] = max(peaks[label], peak)
+            os.remove(os.path.join(cwd, written))
+    return {label: (statistics.median(times[label]), peaks[label]) for label in times}
 
 
 def main():
-    if len(sys.argv) < 2:
-        raise SystemExit(__doc__)
-    xrespack = os.path.abspath(sys.argv[1])
-    sizes = [int(s) for s in sys.argv[2:]] or [1, 20, 100]
-    print("%6s  %-12s %9s %11s %10s" % ("MB", "command", "seconds", "peak MB", "vs xxd -i"))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--old", help="a second xrespack build, run side by side")
+    parser.add_argument("xrespack")
+    parser.add_argument("sizes", nargs="*", type=int, default=[1, 20, 100, 1000], metavar="MB")
+    args = parser.parse_args()
+    builds = [("", os.path.abspath(args.xrespack))]
+    if args.old:
+        builds.append((" (old)", os.path.abspath(args.old)))
+
+    print("%6s  %-20s %9s %9s %10s" % ("MB", "command", "seconds", "peak MB", "vs xxd -i"))
     with tempfile.TemporaryDirectory() as tmp:
-        for size in sizes:
+        with open(os.path.join(tmp, "big.xrc"), "w") as f:
+            f.write('<?xml version="1.0"?>\n<resource><object class="wxBitmap">data.bin</object></resource>\n')
+        for size in args.sizes:
             with open(os.path.join(tmp, "data.bin"), "wb") as f:
-                f.write(os.urandom(size * 1024 * 1024))
-            with open(os.path.join(tmp, "big.xrc"), "w") as f:
-                f.write('<?xml version="1.0"?>\n<resource><object class="wxBitmap">data.bin</object></resource>\n')
-            with open(os.path.join(tmp, "xxd.out"), "wb") as out:
-                reference, reference_peak = measure(["xxd", "-i", "data.bin"], tmp, stdout=out)
-            print("%6d  %-12s %9.3f %11.1f %10s" % (size, "xxd -i", reference, reference_peak, "1.00"))
+                for _ in range(size):
+                    f.write(os.urandom(1024 * 1024))
+            commands = [("xxd -i", ["xxd", "-i", "data.bin"], "xxd.out", "xxd.out")]
             for switch, output in (("-c", "resource.cpp"), ("-p", "resource.py")):
-                seconds, peak = measure([xrespack, switch, "-o", output, "big.xrc"], tmp)
-                print("%6d  %-12s %9.3f %11.1f %10.2f" % (size, "xrespack " + switch, seconds, peak,
+                for suffix, binary in builds:
+                    commands.append(("xrespack " + switch + suffix, [binary, switch, "-o", output, "big.xrc"], None,
+                                     output))
+            results = measure(commands, tmp, runs_for(size))
+            reference = results["xxd -i"][0]
+            for label, (seconds, peak) in results.items():
+                print("%6d  %-20s %9.3f %9.1f %10.3f" % (size, label, seconds, peak,
                                                          seconds / reference if reference else float("nan")))
-            for name in ("resource.cpp", "resource.py", "xxd.out"):
-                os.remove(os.path.join(tmp, name))
 
 
 if __name__ == "__main__":

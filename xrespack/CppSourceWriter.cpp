@@ -1,11 +1,10 @@
 #include "CppSourceWriter.h"
 
-#include "AppendMeasured.h"
 #include "GeneratedFile.h"
 #include "XmlResApp.h"
-#include "base/wxFFile.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,39 +23,40 @@ struct DecimalTable
 
 const DecimalTable decimal;
 
-// Hands put every piece of the values' text: values separated by commas,
-// a line ended after the comma that takes it past 70 characters.
-template <class Put>
-void ForEachPiece(const std::string& data, Put put)
-{
-    size_t counter = 0;
-    for (size_t i = 0; i < data.size(); ++i) {
-        const auto value = static_cast<unsigned char>(data[i]);
-        if (i != 0)
-            put(",", 1);
-        if (counter > 70) {
-            put("\n", 1);
-            counter = 0;
-        }
-        put(decimal.digits[value], decimal.length[value]);
-        counter += decimal.length[value] + 1;
-    }
-}
-
 } // namespace
 
-std::string EncodeCppArray(const std::string& path, size_t index, bool* readInFull)
+std::string CppArrayEncoder::Begin(size_t index, unsigned long long size)
 {
-    std::string data;
-    wxFFile file;
-    *readInFull = file.Open(path, "rb") && file.ReadAll(&data);
+    counter = 0;
     const std::string number = std::to_string(index);
-    std::string text = "static size_t xml_res_size_" + number + " = " + std::to_string(data.size()) + ";\n" +
-                       "static unsigned char xml_res_file_" + number + "[] = {\n";
-    const std::string tail = "};\n\n";
-    AppendMeasured(&text, tail.size(), [&data](auto put) { ForEachPiece(data, put); });
-    text += tail;
-    return text;
+    return "static size_t xml_res_size_" + number + " = " + std::to_string(size) + ";\n" +
+           "static unsigned char xml_res_file_" + number + "[] = {\n";
+}
+
+std::string_view CppArrayEncoder::Encode(const char* bytes, size_t count)
+{
+    // A value takes a comma, a line end and its digits at most; the copy of
+    // a whole slot may write one character past the last one.
+    char* const text = Room(5 * count + 1);
+    char* out = text;
+    for (size_t i = 0; i < count; ++i) {
+        const auto value = static_cast<unsigned char>(bytes[i]);
+        if (counter != 0)
+            *out++ = ',';
+        if (counter > 70) {
+            *out++ = '\n';
+            counter = 0;
+        }
+        std::memcpy(out, decimal.digits[value], sizeof decimal.digits[value]);
+        out += decimal.length[value];
+        counter += decimal.length[value] + 1;
+    }
+    return std::string_view(text, static_cast<size_t>(out - text));
+}
+
+std::string CppArrayEncoder::End()
+{
+    return "};\n\n";
 }
 
 std::string EscapeCppString(const std::string& text)
@@ -103,7 +103,8 @@ void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
                "#include <wx/xrc/xmlres.h>\n"
                "#include <wx/xrc/xh_all.h>\n\n");
 
-    WriteEncodedWorkFiles(file, workFiles, EncodeCppArray);
+    CppArrayEncoder encoder;
+    WriteEncodedWorkFiles(file, workFiles, encoder);
 
     file.Write("void " + functionName + "()\n{\n\n"
                "    // Check for memory FS. If not present, load the handler:\n"

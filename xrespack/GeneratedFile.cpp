@@ -6,8 +6,13 @@ GeneratedFile::GeneratedFile(const std::string& path) : ok(file.Open(path, "wt")
 
 void GeneratedFile::Write(const std::string& text)
 {
+    Write(text.data(), text.size());
+}
+
+void GeneratedFile::Write(const char* text, size_t size)
+{
     if (ok)
-        ok = file.Write(text);
+        ok = file.Write(text, size);
 }
 
 bool GeneratedFile::Close()

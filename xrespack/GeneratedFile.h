@@ -3,6 +3,7 @@
 
 #include "base/wxFFile.h"
 
+#include <cstddef>
 #include <string>
 
 // A generated source file, created or emptied and written piece by piece.
@@ -15,6 +16,7 @@ public:
 
     bool IsOk() const { return ok; }
     void Write(const std::string& text);
+    void Write(const char* text, size_t size);
     // True only when the file was opened and every byte reached it.
     bool Close();
 

@@ -1,11 +1,10 @@
 #include "PythonSourceWriter.h"
 
-#include "AppendMeasured.h"
 #include "GeneratedFile.h"
 #include "XmlResApp.h"
-#include "base/wxFFile.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,41 +30,42 @@ struct PieceTable
 
 const PieceTable pieces;
 
-// Hands put every piece of the string's text. Data lines follow the data's
-// own line feeds; a longer line is broken with a backslash and a line end
-// (which Python drops) once it passes 70 characters, never inside an escape.
-template <class Put>
-void ForEachPiece(const std::string& data, Put put)
+} // namespace
+
+std::string PythonStringEncoder::Begin(size_t index, unsigned long long)
 {
-    size_t counter = 0;
-    for (const char c : data) {
-        if (c == '\n') {
-            put("\n", 1);
+    counter = 0;
+    return "    xml_res_file_" + std::to_string(index) + " = \"\"\"\\\n";
+}
+
+std::string_view PythonStringEncoder::Encode(const char* bytes, size_t count)
+{
+    // A byte takes a broken line's backslash and line end and an escape at
+    // most; the copy of a whole slot may write past a shorter piece.
+    char* const text = Room(6 * count + 1);
+    char* out = text;
+    for (size_t i = 0; i < count; ++i) {
+        if (bytes[i] == '\n') {
+            *out++ = '\n';
             counter = 1;
             continue;
         }
         if (counter > 70) {
-            put("\\\n", 2);
+            *out++ = '\\';
+            *out++ = '\n';
             counter = 0;
         }
-        const auto byte = static_cast<unsigned char>(c);
-        put(pieces.text[byte], pieces.length[byte]);
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        std::memcpy(out, pieces.text[byte], sizeof pieces.text[byte]);
+        out += pieces.length[byte];
         counter += pieces.length[byte];
     }
+    return std::string_view(text, static_cast<size_t>(out - text));
 }
 
-} // namespace
-
-std::string EncodePythonString(const std::string& path, size_t index, bool* readInFull)
+std::string PythonStringEncoder::End()
 {
-    std::string data;
-    wxFFile file;
-    *readInFull = file.Open(path, "rb") && file.ReadAll(&data);
-    std::string text = "    xml_res_file_" + std::to_string(index) + " = \"\"\"\\\n";
-    const std::string tail = "\"\"\"\n\n";
-    AppendMeasured(&text, tail.size(), [&data](auto put) { ForEachPiece(data, put); });
-    text += tail;
-    return text;
+    return "\"\"\"\n\n";
 }
 
 void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
@@ -81,7 +81,8 @@ void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
                "from wxPython.xrc import *\n\n");
     file.Write("def " + functionName + "():\n");
 
-    WriteEncodedWorkFiles(file, workFiles, EncodePythonString);
+    PythonStringEncoder encoder;
+    WriteEncodedWorkFiles(file, workFiles, encoder);
 
     for (size_t i = 0; i < workFiles.size(); ++i)
         file.Write("    wxXmlResource_Get().LoadFromString(xml_res_file_" + std::to_string(i) + ")\n");

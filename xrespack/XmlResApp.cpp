@@ -264,18 +264,6 @@ void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
         RemoveUnlessDirectory(WorkFilePath(workFile));
 }
 
-void XmlResApp::WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
-                                      WorkFileEncoder encode)
-{
-    for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i)
-    {
-        bool readInFull = true;
-        file.Write(encode(WorkFilePath(workFiles[i]), i, &readInFull));
-        if (!readInFull)
-            exitCode = 1;
-    }
-}
-
 bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)
 {
     if (verboseMode)

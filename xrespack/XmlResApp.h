@@ -9,6 +9,7 @@
 #include <vector>
 
 class GeneratedFile;
+class WorkFileEncoder;
 class wxCmdLineParser;
 class wxXmlDocument;
 class wxXmlNode;
@@ -39,11 +40,11 @@ public:
     // and recorded in exitCode.
     bool LoadInput(const std::string& path, wxXmlDocument& doc);
 
-    // Writes the text that encode makes of each work file, in list order;
-    // a work file that cannot be read in full is recorded in exitCode.
-    using WorkFileEncoder = std::string (*)(const std::string& path, size_t index, bool* readInFull);
+    // Reads each work file, in list order, and writes the text that the
+    // encoder makes of its bytes; a work file that cannot be read in full is
+    // recorded in exitCode.
     void WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
-                               WorkFileEncoder encode);
+                               WorkFileEncoder& encoder);
 
     // Writers, each given the work-file list of the build.
     void WriteZipArchive(const std::vector<std::string>& workFiles);

@@ -64,7 +64,8 @@ SOURCES = {
     "img/100% focus.png": b"%s%d\x00",
     "img/empty.png": b"",
     "docs/page.html": b"<html>\r\n</html>\n",
-    "img/logo.bin": bytes(rng.randrange(256) for _ in range(10000)),
+    # Larger than a block of the reading, so that its text crosses block ends.
+    "img/logo.bin": bytes(rng.randrange(256) for _ in range(300000)),
 }
 
 # Reference text as written, in the order the work files are made: the

@@ -1,6 +1,6 @@
 #include "CppSourceWriter.h"
 
-#include "TempDir.h"
+#include "EncodeInPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +27,18 @@ std::ostream& operator<<(std::ostream& out, const ArrayCase& c)
     return out << c.name;
 }
 
-class EncodeCppArrayText : public testing::TestWithParam<ArrayCase>
+class CppArrayEncoderText : public testing::TestWithParam<ArrayCase>
 {
 };
 
-TEST_P(EncodeCppArrayText, IsExact)
+TEST_P(CppArrayEncoderText, IsExact)
 {
-    TempDir dir;
-    dir.Write("work", GetParam().bytes);
-    bool readInFull = false;
-    EXPECT_EQ(EncodeCppArray(dir / "work", GetParam().index, &readInFull), GetParam().text);
-    EXPECT_TRUE(readInFull);
+    CppArrayEncoder encoder;
+    EXPECT_EQ(EncodeInPieces(encoder, GetParam().index, GetParam().bytes), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EncodeCppArrayText,
+    Cases, CppArrayEncoderText,
     testing::Values(
         ArrayCase{"abc", "abc", 0,
                   "static size_t xml_res_size_0 = 3;\nstatic unsigned char xml_res_file_0[] = {\n97,98,99};\n\n"},
@@ -65,15 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArrayCase{"mixed_widths", std::string("\x00\x0a\x64\xff", 4), 3,
                   "static size_t xml_res_size_3 = 4;\nstatic unsigned char xml_res_file_3[] = {\n0,10,100,255};\n\n"}));
 
-TEST(EncodeCppArray, LinesNeverPassSeventyFourCharacters)
+TEST(CppArrayEncoder, LinesNeverPassSeventyFourCharacters)
 {
-    TempDir dir;
     std::string bytes;
     for (int i = 0; i < 5000; ++i)
         bytes += static_cast<char>((i * 37 + i / 7) % 256);
-    dir.Write("work", bytes);
-    bool readInFull = false;
-    std::string text = EncodeCppArray(dir / "work", 0, &readInFull);
+    CppArrayEncoder encoder;
+    std::string text = EncodeInPieces(encoder, 0, bytes);
     size_t body = text.find("{\n") + 2;
     size_t values = 0;
     for (size_t start = body; start < text.size();) {
@@ -90,24 +85,6 @@ TEST(EncodeCppArray, LinesNeverPassSeventyFourCharacters)
         start = end + 1;
     }
     EXPECT_EQ(values, bytes.size() - 1);
-}
-
-TEST(EncodeCppArray, UnreadableFileEmbedsNothingAndSaysSo)
-{
-    TempDir dir;
-    bool readInFull = true;
-    testing::internal::CaptureStderr();
-    std::string text = EncodeCppArray(dir / "missing", 4, &readInFull);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(readInFull);
-    EXPECT_EQ(text, "static size_t xml_res_size_4 = 0;\nstatic unsigned char xml_res_file_4[] = {\n};\n\n");
-    EXPECT_NE(log.find("can't open file '" + dir.path + "/missing'"), std::string::npos) << log;
-
-    readInFull = true;
-    testing::internal::CaptureStderr();
-    EncodeCppArray(dir.path, 0, &readInFull);
-    testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(readInFull);
 }
 
 struct EscapeCase

@@ -1,6 +1,6 @@
 #include "PythonSourceWriter.h"
 
-#include "TempDir.h"
+#include "EncodeInPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -29,23 +29,20 @@ std::ostream& operator<<(std::ostream& out, const StringCase& c)
     return out << c.name;
 }
 
-class EncodePythonStringText : public testing::TestWithParam<StringCase>
+class PythonStringEncoderText : public testing::TestWithParam<StringCase>
 {
 };
 
-TEST_P(EncodePythonStringText, IsExact)
+TEST_P(PythonStringEncoderText, IsExact)
 {
-    TempDir dir;
-    dir.Write("work", GetParam().bytes);
-    bool readInFull = false;
-    EXPECT_EQ(EncodePythonString(dir / "work", 0, &readInFull), head + GetParam().body + tail);
-    EXPECT_TRUE(readInFull);
+    PythonStringEncoder encoder;
+    EXPECT_EQ(EncodeInPieces(encoder, 0, GetParam().bytes), head + GetParam().body + tail);
 }
 
 const std::string run200 = Letters(200);
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EncodePythonStringText,
+    Cases, PythonStringEncoderText,
     testing::Values(
         StringCase{"empty", "", ""},
         StringCase{"short_lines", "<a>\n<b/>\n</a>\n", "<a>\n<b/>\n</a>\n"},
@@ -61,24 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Letters(70) + "\\xe4\\\nz"},
         StringCase{"backslash_at_seventy_one", Letters(71) + "\\", Letters(71) + "\\\n\\\\"}));
 
-TEST(EncodePythonString, IndexNamesTheString)
+TEST(PythonStringEncoder, IndexNamesTheString)
 {
-    TempDir dir;
-    dir.Write("work", "x");
-    bool readInFull = false;
-    EXPECT_EQ(EncodePythonString(dir / "work", 12, &readInFull), "    xml_res_file_12 = \"\"\"\\\nx" + tail);
-}
-
-TEST(EncodePythonString, UnreadableFileEmbedsNothingAndSaysSo)
-{
-    TempDir dir;
-    bool readInFull = true;
-    testing::internal::CaptureStderr();
-    std::string text = EncodePythonString(dir / "missing", 0, &readInFull);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(readInFull);
-    EXPECT_EQ(text, head + tail);
-    EXPECT_NE(log.find("can't open file '" + dir.path + "/missing'"), std::string::npos) << log;
+    PythonStringEncoder encoder;
+    EXPECT_EQ(EncodeInPieces(encoder, 12, "x"), "    xml_res_file_12 = \"\"\"\\\nx" + tail);
 }
 
 } // namespace
