@@ -92,15 +92,22 @@ int XmlResApp::OnRun()
     }
 
     exitCode = 0;
-    ReadArguments(parser);
+    if (!ReadArguments(parser))
+        return exitCode;
     if (catalogOutput)
         WriteStringCatalog();
     else
         BuildPackage();
+    // Progress lines that were lost make a failed run too.
+    if (exitCode == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+    {
+        wxLogError("Write error on file 'standard output'");
+        exitCode = 1;
+    }
     return exitCode;
 }
 
-void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
+bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
 {
     catalogOutput = parser.Found("g");
     verboseMode = parser.Found("v");
@@ -125,7 +132,13 @@ void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     {
         wxFileName fileName;
         fileName.Assign(outputFile);
-        fileName.Normalize();
+        // Without the current directory a relative path would be taken from
+        // the root.
+        if (!fileName.Normalize())
+        {
+            exitCode = 1;
+            return false;
+        }
         outputFile = fileName.GetFullPath();
         const size_t separator = outputFile.rfind(wxFILE_SEP_PATH);
         // A file in the root directory keeps "/" as its directory.
@@ -134,14 +147,40 @@ void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     }
     if (outputDir.empty())
         outputDir = ".";
+    // The header is written in the current directory.
+    if (headerOutput && wxGetCwd().empty())
+    {
+        exitCode = 1;
+        return false;
+    }
 
     if (!parser.Found("n", &functionName))
         functionName = "InitXmlResource";
 
     for (size_t i = 0; i < parser.GetParamCount(); ++i)
-        for (std::string match = wxFindFirstFile(parser.GetParam(i), wxFILE); !match.empty();
-             match = wxFindNextFile())
-            inputFiles.push_back(match);
+        AddInputFiles(parser.GetParam(i));
+    return true;
+}
+
+void XmlResApp::AddInputFiles(const std::string& pattern)
+{
+    bool failed = false;
+    std::string match = wxFindFirstFile(pattern, wxFILE, &failed);
+    if (failed)
+        exitCode = 1;
+    else if (match.empty() && pattern.find_first_of("*?") == std::string::npos)
+    {
+        // A name without wildcards is meant to be read: not finding it is a mistake.
+        if (!EntryExists(pattern))
+            wxLogSysError("Input file '" + pattern + "' not found");
+        else if (!wxFileExists(pattern))
+            wxLogError("Input file '" + pattern + "' is not a plain file");
+        else
+            wxLogError("Input file '" + pattern + "' is hidden, and hidden files are not read");
+        exitCode = 1;
+    }
+    for (; !match.empty(); match = wxFindNextFile())
+        inputFiles.push_back(match);
 }
 
 void XmlResApp::BuildPackage()

@@ -23,7 +23,10 @@ public:
     bool OnInit() override;
     int OnRun() override;
 
-    void ReadArguments(const wxCmdLineParser& parser);
+    // False when the run cannot go on (exitCode is then 1).
+    bool ReadArguments(const wxCmdLineParser& parser);
+    // Appends the files that one input pattern matches.
+    void AddInputFiles(const std::string& pattern);
 
     // Build: work files are made from the inputs, packed by the chosen
     // writer when nothing failed, and removed again in every case.
