@@ -84,7 +84,7 @@ std::string EscapeCppString(const std::string& text)
 
 void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
 {
-    GeneratedFile file(outputFile);
+    GeneratedFile file(outputFile, workFiles);
     if (verboseMode)
         std::fputs(("creating C++ source file " + outputFile + "...\n").c_str(), stdout);
 
@@ -122,9 +122,9 @@ void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
                    "\"), xml_res_file_" + number + ", xml_res_size_" + number + ");\n");
     }
 
-    for (const std::string& input : inputFiles)
-        file.Write("    wxXmlResource::Get()->Load(wxT(\"memory:XRC_resource/" +
-                   EscapeCppString(MakeInternalName(input, workFiles)) + "\"));\n");
+    for (const std::string& inputWorkFile : inputWorkFiles)
+        file.Write("    wxXmlResource::Get()->Load(wxT(\"memory:XRC_resource/" + EscapeCppString(inputWorkFile) +
+                   "\"));\n");
 
     file.Write("}\n");
     if (!file.Close())

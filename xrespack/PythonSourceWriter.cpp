@@ -70,7 +70,7 @@ std::string EncodePythonString(const std::string& path, size_t index, bool* read
 
 void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
 {
-    GeneratedFile file(outputFile);
+    GeneratedFile file(outputFile, workFiles);
     if (verboseMode)
         std::fputs(("creating Python source file " + outputFile + "...\n").c_str(), stdout);
 

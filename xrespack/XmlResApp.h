@@ -1,15 +1,19 @@
 #ifndef XRESPACK_XMLRESAPP_H
 #define XRESPACK_XMLRESAPP_H
 
+#include "OutputGuard.h"
 #include "WindowClassRecord.h"
+#include "WorkFileSource.h"
 #include "base/wxAppConsole.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 class GeneratedFile;
 class wxCmdLineParser;
+class wxFile;
 class wxXmlDocument;
 class wxXmlNode;
 
@@ -31,10 +35,21 @@ public:
     // Build: work files are made from the inputs, packed by the chosen
     // writer when nothing failed, and removed again in every case.
     void BuildPackage();
+    // Refuses, before any file is made, an output that is no plain file or is
+    // the same file as an input or another output.
+    bool GuardOutputs();
+    // True, with exitCode 1, when the referenced file is one of the outputs.
+    bool GuardReference(const std::string& source);
     std::vector<std::string> PrepareInputs();
     void CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles,
                              const std::string& inputDir);
-    std::string MakeInternalName(const std::string& name, const std::vector<std::string>& workFiles);
+    // The work file for source, its name made by the work-file rule from
+    // name: a name made for the same source before is given back (*file
+    // stays closed); otherwise the first name not made before and free in
+    // the output directory is created in *file. A failure is logged and
+    // recorded in exitCode; the name is given back all the same.
+    std::string MakeInternalName(const std::string& name, const WorkFileSource& source, wxFile* file);
+    // Removes the listed work files that this run made.
     void RemoveWorkFiles(const std::vector<std::string>& workFiles);
     // outputDir, the separator and the work-file name.
     std::string WorkFilePath(const std::string& workFile) const;
@@ -70,6 +85,18 @@ public:
     int32_t exitCode = 0;
     WindowClassRecordArray windowClasses;
     bool headerOutput = false;
+
+    // What a build records beside the work-file list: the outputs it keeps
+    // apart from its inputs, what each work-file name was made for, and the
+    // work file of each input that loaded, in input order.
+    struct WorkFileRecord
+    {
+        WorkFileSource source;
+        bool onDisk; // made by this run and not removed yet
+    };
+    OutputGuard outputGuard;
+    std::map<std::string, WorkFileRecord> workFileRecords;
+    std::vector<std::string> inputWorkFiles;
 };
 
 #endif
