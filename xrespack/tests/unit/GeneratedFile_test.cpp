@@ -1,6 +1,7 @@
 #include "GeneratedFile.h"
 
 #include "FileSizeLimit.h"
+#include "StderrOf.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +9,6 @@
 #include <filesystem>
 
 namespace {
-
-template <class F>
-std::string StderrOf(F f)
-{
-    testing::internal::CaptureStderr();
-    f();
-    return testing::internal::GetCapturedStderr();
-}
 
 TEST(GeneratedFile, TakesTheOutputsPlaceOnlyWhenClosed)
 {

@@ -1,5 +1,6 @@
 #include "OutputGuard.h"
 
+#include "StderrOf.h"
 #include "TempDir.h"
 #include "XmlResApp.h"
 #include "base/FileFunctions.h"
@@ -13,15 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Runs f with standard error captured and returns what was written there.
-template <class F>
-std::string StderrOf(F f)
-{
-    testing::internal::CaptureStderr();
-    f();
-    return testing::internal::GetCapturedStderr();
-}
 
 bool MakeSocket(const std::string& path)
 {

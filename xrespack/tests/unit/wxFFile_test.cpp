@@ -4,6 +4,7 @@
 #include "base/wxFile.h"
 #include "base/wxFileOutputStream.h"
 #include "FileSizeLimit.h"
+#include "StderrOf.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,6 @@
 #include <regex>
 
 namespace {
-
-// Runs f with standard error captured and returns what was written there.
-template <class F>
-std::string StderrOf(F f)
-{
-    testing::internal::CaptureStderr();
-    f();
-    return testing::internal::GetCapturedStderr();
-}
 
 const std::string allBytes = [] {
     std::string bytes;
