@@ -84,7 +84,7 @@ std::string EscapeCppString(const std::string& text)
 
 void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
 {
-    GeneratedFile file(outputFile);
+    GeneratedFile file(outputFile, workFiles);
     if (verboseMode)
         std::fputs(("creating C++ source file " + outputFile + "...\n").c_str(), stdout);
 
@@ -104,7 +104,7 @@ void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
                "#include <wx/xrc/xh_all.h>\n\n");
 
     CppArrayEncoder encoder;
-    WriteEncodedWorkFiles(file, workFiles, encoder);
+    const bool readInFull = WriteEncodedWorkFiles(file, workFiles, encoder);
 
     file.Write("void " + functionName + "()\n{\n\n"
                "    // Check for memory FS. If not present, load the handler:\n"
@@ -123,11 +123,12 @@ void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
                    "\"), xml_res_file_" + number + ", xml_res_size_" + number + ");\n");
     }
 
-    for (const std::string& input : inputFiles)
-        file.Write("    wxXmlResource::Get()->Load(wxT(\"memory:XRC_resource/" +
-                   EscapeCppString(MakeInternalName(input, workFiles)) + "\"));\n");
+    for (const std::string& inputWorkFile : inputWorkFiles)
+        file.Write("    wxXmlResource::Get()->Load(wxT(\"memory:XRC_resource/" + EscapeCppString(inputWorkFile) +
+                   "\"));\n");
 
     file.Write("}\n");
-    if (!file.Close())
+    // A work file read only in part leaves no output: the temporary file goes.
+    if (!readInFull || !file.Close())
         exitCode = 1;
 }

@@ -1,5 +1,6 @@
 #include "FileReferences.h"
 
+#include "base/FileFunctions.h"
 #include "base/wxXmlNode.h"
 
 #include <cctype>
@@ -31,4 +32,25 @@ bool IsAbsoluteReference(const std::string& reference)
         return true;
     return reference.size() >= 2 && std::isalpha(static_cast<unsigned char>(reference[0])) &&
            reference[1] == ':';
+}
+
+std::string ReferenceSource(const std::string& reference, const std::string& inputDir)
+{
+    return IsAbsoluteReference(reference) || inputDir.empty() ? reference : JoinPath(inputDir, reference);
+}
+
+void ForEachReference(wxXmlNode* node, const std::function<void(wxXmlNode* reference)>& onReference)
+{
+    if (node == nullptr || node->GetType() != wxXML_ELEMENT_NODE)
+        return;
+
+    const bool holdsFileNames = RefersToFile(node);
+    for (wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext())
+    {
+        const wxXmlNodeType type = child->GetType();
+        if (holdsFileNames && (type == wxXML_TEXT_NODE || type == wxXML_CDATA_SECTION_NODE))
+            onReference(child);
+        else if (type == wxXML_ELEMENT_NODE)
+            ForEachReference(child, onReference);
+    }
 }

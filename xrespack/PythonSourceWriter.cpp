@@ -70,7 +70,7 @@ std::string PythonStringEncoder::End()
 
 void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
 {
-    GeneratedFile file(outputFile);
+    GeneratedFile file(outputFile, workFiles);
     if (verboseMode)
         std::fputs(("creating Python source file " + outputFile + "...\n").c_str(), stdout);
 
@@ -82,7 +82,7 @@ void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
     file.Write("def " + functionName + "():\n");
 
     PythonStringEncoder encoder;
-    WriteEncodedWorkFiles(file, workFiles, encoder);
+    const bool readInFull = WriteEncodedWorkFiles(file, workFiles, encoder);
 
     for (size_t i = 0; i < workFiles.size(); ++i)
         file.Write("    wxXmlResource_Get().LoadFromString(xml_res_file_" + std::to_string(i) + ")\n");
@@ -90,6 +90,7 @@ void XmlResApp::WritePythonSource(const std::vector<std::string>& workFiles)
     if (workFiles.empty())
         file.Write("    pass\n");
 
-    if (!file.Close())
+    // A work file read only in part leaves no output: the temporary file goes.
+    if (!readInFull || !file.Close())
         exitCode = 1;
 }

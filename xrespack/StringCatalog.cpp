@@ -1,7 +1,10 @@
 #include "XmlResApp.h"
 
 #include "EscapeCatalogText.h"
+#include "FileReferences.h"
+#include "GeneratedFile.h"
 #include "base/wxFFile.h"
+#include "base/wxFileName.h"
 #include "base/wxXmlDocument.h"
 
 #include <cstdio>
@@ -21,26 +24,34 @@ bool IsTranslatable(const std::string& elementName, const std::string& text)
 
 void XmlResApp::WriteStringCatalog()
 {
-    const std::vector<std::string> strings = CollectStringsFromInputs();
-
-    wxFFile output;
-    if (outputFile.empty())
-        output.Attach(stdout, "standard output");
-    else if (!output.Open(outputFile, "wt"))
+    if (!GuardOutputs())
     {
         exitCode = 1;
         return;
     }
+    const std::vector<std::string> strings = CollectStringsFromInputs();
+    if (outputGuard.ClashFound())
+        return;
 
+    std::string list;
     for (const std::string& text : strings)
-        if (!output.Write("_(\"" + text + "\");\n"))
-        {
+        list += "_(\"" + text + "\");\n";
+    if (outputFile.empty())
+    {
+        // Standard output is attached, not owned: Close only flushes it.
+        wxFFile output;
+        output.Attach(stdout, "standard output");
+        const bool written = output.Write(list);
+        if (!output.Close() || !written)
             exitCode = 1;
-            break;
-        }
-    // Standard output is attached, not owned: Close only flushes it.
-    if (!output.Close())
-        exitCode = 1;
+    }
+    else
+    {
+        GeneratedFile output(outputFile);
+        output.Write(list);
+        if (!output.Close())
+            exitCode = 1;
+    }
 }
 
 std::vector<std::string> XmlResApp::CollectStringsFromInputs()
@@ -51,6 +62,11 @@ std::vector<std::string> XmlResApp::CollectStringsFromInputs()
         wxXmlDocument doc;
         if (!LoadInput(path, doc))
             continue;
+        std::string inputDir;
+        wxFileName::SplitPath(path, &inputDir, nullptr, nullptr);
+        ForEachReference(doc.GetRoot(), [&](wxXmlNode* reference) {
+            GuardReference(ReferenceSource(reference->GetContent(), inputDir));
+        });
         const std::vector<std::string> found = CollectStringsFromNode(doc.GetRoot());
         strings.insert(strings.end(), found.begin(), found.end());
     }

@@ -51,9 +51,10 @@ char* WorkFileEncoder::Room(size_t size)
     return room.data();
 }
 
-void XmlResApp::WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
+bool XmlResApp::WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
                                       WorkFileEncoder& encoder)
 {
+    bool readInFull = true;
     std::vector<char> block(blockSize);
     for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i)
     {
@@ -64,7 +65,8 @@ void XmlResApp::WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std
             wxLogError("File '" + input.GetName() + "' is not a plain file");
         file.Write(encoder.Begin(i, size < 0 ? 0 : static_cast<unsigned long long>(size)));
         if (size < 0 || !EncodeWorkFile(input, static_cast<unsigned long long>(size), block, encoder, file))
-            exitCode = 1;
+            readInFull = false;
         file.Write(encoder.End());
     }
+    return readInFull;
 }

@@ -1,10 +1,14 @@
 #include "XmlResApp.h"
 
+#include "ClassHeaderWriter.h"
 #include "FileReferences.h"
 #include "GeneratedFile.h"
+#include "WorkFileName.h"
 #include "base/FileEntry.h"
 #include "base/FileFunctions.h"
+#include "base/InterruptCleanup.h"
 #include "base/wxCmdLineParser.h"
+#include "base/wxFile.h"
 #include "base/wxFileInputStream.h"
 #include "base/wxFileName.h"
 #include "base/wxFileOutputStream.h"
@@ -13,6 +17,7 @@
 #include "base/wxXmlDocument.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -34,30 +39,15 @@ const wxCmdLineEntryDesc cmdLineDesc[] = {
      wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY},
     {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
 
-std::string JoinPath(const std::string& dir, const std::string& name)
-{
-    if (!dir.empty() && dir.back() == wxFILE_SEP_PATH)
-        return dir + name;
-    return dir + wxFILE_SEP_PATH + name;
-}
-
 bool Contains(const std::vector<std::string>& list, const std::string& entry)
 {
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// Directories are left alone: a work-file or output name may coincide with one that
-// was there before the run.
-void RemoveUnlessDirectory(const std::string& path)
-{
-    if (!IsDirectoryEntry(path))
-        wxRemoveFile(path);
-}
-
-// The destination is made even when the source cannot be read, so the
-// rewritten reference always names a work file. A device or a pipe could
-// block the copy or feed it without end, so only plain files are read.
-bool CopyFileBytes(const std::string& source, const std::string& destination)
+// The work file is made even when the source cannot be read, so the
+// rewritten reference always names one. A device or a pipe could block the
+// copy or feed it without end, so only plain files are read.
+bool CopyFileBytes(const std::string& source, wxFile& destination)
 {
     wxFileOutputStream output(destination);
     bool copied = false;
@@ -82,6 +72,7 @@ bool XmlResApp::OnInit()
 
 int XmlResApp::OnRun()
 {
+    InterruptCleanup::Install();
     wxCmdLineParser parser(argc, argv);
     parser.SetDesc(cmdLineDesc);
     switch (parser.Parse(true))
@@ -92,15 +83,22 @@ int XmlResApp::OnRun()
     }
 
     exitCode = 0;
-    ReadArguments(parser);
+    if (!ReadArguments(parser))
+        return exitCode;
     if (catalogOutput)
         WriteStringCatalog();
     else
         BuildPackage();
+    // Progress lines that were lost make a failed run too.
+    if (exitCode == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
+    {
+        wxLogError("Write error on file 'standard output'");
+        exitCode = 1;
+    }
     return exitCode;
 }
 
-void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
+bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
 {
     catalogOutput = parser.Found("g");
     verboseMode = parser.Found("v");
@@ -125,7 +123,13 @@ void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     {
         wxFileName fileName;
         fileName.Assign(outputFile);
-        fileName.Normalize();
+        // Without the current directory a relative path would be taken from
+        // the root.
+        if (!fileName.Normalize())
+        {
+            exitCode = 1;
+            return false;
+        }
         outputFile = fileName.GetFullPath();
         const size_t separator = outputFile.rfind(wxFILE_SEP_PATH);
         // A file in the root directory keeps "/" as its directory.
@@ -134,20 +138,60 @@ void XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     }
     if (outputDir.empty())
         outputDir = ".";
+    // The header is written in the current directory.
+    if (headerOutput && wxGetCwd().empty())
+    {
+        exitCode = 1;
+        return false;
+    }
 
     if (!parser.Found("n", &functionName))
         functionName = "InitXmlResource";
 
     for (size_t i = 0; i < parser.GetParamCount(); ++i)
-        for (std::string match = wxFindFirstFile(parser.GetParam(i), wxFILE); !match.empty();
-             match = wxFindNextFile())
-            inputFiles.push_back(match);
+        AddInputFiles(parser.GetParam(i));
+    return true;
+}
+
+void XmlResApp::AddInputFiles(const std::string& pattern)
+{
+    bool failed = false;
+    std::string match = wxFindFirstFile(pattern, wxFILE, &failed);
+    if (failed)
+        exitCode = 1;
+    else if (match.empty() && pattern.find_first_of("*?") == std::string::npos)
+    {
+        // A name without wildcards is meant to be read: not finding it is a mistake.
+        if (!EntryExists(pattern))
+            wxLogSysError("Input file '" + pattern + "' not found");
+        else if (!wxFileExists(pattern))
+            wxLogError("Input file '" + pattern + "' is not a plain file");
+        else
+            wxLogError("Input file '" + pattern + "' is hidden, and hidden files are not read");
+        exitCode = 1;
+    }
+    for (; !match.empty(); match = wxFindNextFile())
+        inputFiles.push_back(match);
 }
 
 void XmlResApp::BuildPackage()
 {
+    if (!GuardOutputs())
+    {
+        exitCode = 1;
+        return;
+    }
     const std::vector<std::string> workFiles = PrepareInputs();
-    RemoveUnlessDirectory(outputFile);
+    // An output that is also read is neither removed nor written.
+    if (outputGuard.ClashFound())
+    {
+        RemoveWorkFiles(workFiles);
+        return;
+    }
+    // A failed build leaves no output file; only a plain file is removed.
+    std::string oldOutput;
+    if (GeneratedFile::FindTarget(outputFile, &oldOutput))
+        wxRemoveFile(oldOutput);
 
     if (exitCode == 0)
     {
@@ -167,6 +211,31 @@ void XmlResApp::BuildPackage()
     RemoveWorkFiles(workFiles);
 }
 
+bool XmlResApp::GuardOutputs()
+{
+    if (catalogOutput)
+    {
+        if (!outputFile.empty() && !outputGuard.Add("string list file", outputFile))
+            return false;
+    }
+    else if (!outputGuard.Add("output file", outputFile) ||
+             (headerOutput && !outputGuard.Add("C++ header", HeaderStem(outputFile) + ".h")))
+        return false;
+
+    for (const std::string& input : inputFiles)
+        if (outputGuard.Clashes(input, "the input file '" + input + "'"))
+            return false;
+    return true;
+}
+
+bool XmlResApp::GuardReference(const std::string& source)
+{
+    if (!outputGuard.Clashes(source, "the file '" + source + "' that a resource refers to"))
+        return false;
+    exitCode = 1;
+    return true;
+}
+
 std::vector<std::string> XmlResApp::PrepareInputs()
 {
     std::vector<std::string> workFiles;
@@ -179,6 +248,8 @@ std::vector<std::string> XmlResApp::PrepareInputs()
         std::string inputDir, name, ext;
         wxFileName::SplitPath(path, &inputDir, &name, &ext);
         CopyReferencedFiles(doc.GetRoot(), workFiles, inputDir);
+        if (outputGuard.ClashFound())
+            break;
 
         if (headerOutput)
         {
@@ -194,10 +265,17 @@ std::vector<std::string> XmlResApp::PrepareInputs()
             }
         }
 
-        const std::string workFile = MakeInternalName(path, workFiles);
-        if (!doc.Save(WorkFilePath(workFile)))
-            exitCode = 1;
+        wxFile file;
+        const std::string workFile = MakeInternalName(path, WorkFileSource::Of(path, true), &file);
+        if (file.IsOpened())
+        {
+            wxFileOutputStream output(file);
+            const bool saved = doc.Save(output);
+            if (!output.Close() || !saved)
+                exitCode = 1;
+        }
         workFiles.push_back(workFile);
+        inputWorkFiles.push_back(workFile);
     }
     return workFiles;
 }
@@ -205,35 +283,25 @@ std::vector<std::string> XmlResApp::PrepareInputs()
 void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles,
                                     const std::string& inputDir)
 {
-    if (node == nullptr || node->GetType() != wxXML_ELEMENT_NODE)
-        return;
+    ForEachReference(node, [&](wxXmlNode* child) {
+        const std::string reference = child->GetContent();
+        const std::string source = ReferenceSource(reference, inputDir);
+        if (verboseMode)
+            std::fputs(("adding     " + source + "...\n").c_str(), stdout);
+        if (GuardReference(source))
+            return;
 
-    const bool holdsFileNames = RefersToFile(node);
-    for (wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext())
-    {
-        const wxXmlNodeType type = child->GetType();
-        if (holdsFileNames && (type == wxXML_TEXT_NODE || type == wxXML_CDATA_SECTION_NODE))
-        {
-            const std::string reference = child->GetContent();
-            const std::string source = IsAbsoluteReference(reference) || inputDir.empty()
-                                           ? reference
-                                           : JoinPath(inputDir, reference);
-            if (verboseMode)
-                std::fputs(("adding     " + source + "...\n").c_str(), stdout);
-
-            const std::string workFile = MakeInternalName(reference, workFiles);
-            child->SetContent(workFile);
-            if (!Contains(workFiles, workFile))
-                workFiles.push_back(workFile);
-            if (!CopyFileBytes(source, WorkFilePath(workFile)))
-                exitCode = 1;
-        }
-        else if (type == wxXML_ELEMENT_NODE)
-            CopyReferencedFiles(child, workFiles, inputDir);
-    }
+        wxFile file;
+        const std::string workFile = MakeInternalName(reference, WorkFileSource::Of(source, false), &file);
+        child->SetContent(workFile);
+        if (!Contains(workFiles, workFile))
+            workFiles.push_back(workFile);
+        if (file.IsOpened() && !CopyFileBytes(source, file))
+            exitCode = 1;
+    });
 }
 
-std::string XmlResApp::MakeInternalName(const std::string& name, const std::vector<std::string>& workFiles)
+std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileSource& source, wxFile* file)
 {
     std::string flatName = name;
     std::replace_if(
@@ -241,27 +309,48 @@ std::string XmlResApp::MakeInternalName(const std::string& name, const std::vect
         [](char c) { return c == ':' || c == '/' || c == '\\' || c == '*' || c == '?'; }, '_');
 
     const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
-    // Any entry that is not a directory is taken, links and pipes included, so
-    // nothing that was there before the run is written through.
-    const auto isFree = [&](const std::string& candidate) {
-        const std::string path = WorkFilePath(candidate);
-        return !EntryExists(path) || IsDirectoryEntry(path) || Contains(workFiles, candidate);
-    };
-
-    std::string candidate = outputName + "$" + flatName;
-    for (unsigned long counter = 0; !isFree(candidate); ++counter)
+    for (long counter = -1;; ++counter)
     {
-        char number[32];
-        std::snprintf(number, sizeof number, "$%03lu-", counter);
-        candidate = outputName + number + flatName;
+        const std::string candidate = WorkFileName(outputName, flatName, counter);
+        const auto made = workFileRecords.find(candidate);
+        if (made != workFileRecords.end())
+        {
+            if (made->second.source == source)
+                return candidate;
+            continue;
+        }
+        // Made exclusively: any entry of that name, a link or a directory
+        // included, is someone else's and is never written through.
+        const std::string path = WorkFilePath(candidate);
+        SignalBlock block;
+        if (file->Create(path))
+        {
+            InterruptCleanup::AddFile(path);
+            workFileRecords[candidate] = WorkFileRecord{source, true};
+            return candidate;
+        }
+        if (errno == EEXIST)
+            continue;
+        wxLogSysError("can't open file '" + path + "'");
+        workFileRecords[candidate] = WorkFileRecord{source, false};
+        exitCode = 1;
+        return candidate;
     }
-    return candidate;
 }
 
 void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
 {
     for (const std::string& workFile : workFiles)
-        RemoveUnlessDirectory(WorkFilePath(workFile));
+    {
+        const auto made = workFileRecords.find(workFile);
+        if (made == workFileRecords.end() || !made->second.onDisk)
+            continue;
+        const std::string path = WorkFilePath(workFile);
+        SignalBlock block;
+        wxRemoveFile(path);
+        InterruptCleanup::RemoveFile(path);
+        made->second.onDisk = false;
+    }
 }
 
 bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)

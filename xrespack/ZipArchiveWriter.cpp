@@ -1,29 +1,51 @@
 #include "XmlResApp.h"
 
-#include "base/FileEntry.h"
+#include "GeneratedFile.h"
 #include "base/FileFunctions.h"
 #include "base/wxExecute.h"
+#include "base/wxFFile.h"
 #include "base/wxLog.h"
 
 #include <cstdio>
+
+namespace {
+
+// An archive without members: its end record alone.
+const std::string emptyArchive("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
+
+// zip ending with 0 does not prove it wrote the archive.
+bool HoldsMoreThanTheEmptyArchive(const std::string& path)
+{
+    if (!wxFileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    std::string data;
+    return file.Length() != static_cast<long long>(emptyArchive.size()) ||
+           (file.ReadAll(&data) && data != emptyArchive);
+}
+
+} // namespace
 
 void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
 {
     if (verboseMode)
         std::fputs(("compressing " + outputFile + "...\n").c_str(), stdout);
 
-    // zip adds ".zip" to an archive name without an extension (and would
-    // update an archive of that name lying there), so such an archive is made
-    // under a free name with the extension and then renamed.
-    const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
-    const std::string archive = outputName.find('.') == std::string::npos
-                                    ? WorkFilePath(MakeInternalName(".zip", workFiles))
-                                    : outputFile;
+    // zip adds to an archive that is there and gives a name without an
+    // extension ".zip"; so it fills an empty archive of our own under a free
+    // ".zip" name, which takes the output's place once zip has succeeded.
+    GeneratedFile archive(outputFile, workFiles, ".zip");
+    archive.Write(emptyArchive);
+    if (!archive.CloseTemporary())
+    {
+        exitCode = 1;
+        return;
+    }
 
     std::vector<std::string> command = {"zip", "-9", "-j"};
     if (!verboseMode)
         command.push_back("-q");
-    command.push_back(archive);
+    command.push_back(archive.GetTemporaryPath());
     for (const std::string& workFile : workFiles)
         // zip would read a leading "-" as an option; with -j the "./" is not stored.
         command.push_back(workFile.compare(0, 1, "-") == 0 ? "./" + workFile : workFile);
@@ -50,14 +72,13 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
     {
         wxLogError("Making the archive " + outputFile + " failed: zip exited with status " +
                    std::to_string(status));
-        // What zip left behind may lack work files; a failed build leaves no output.
-        if (!IsDirectoryEntry(archive))
-            wxRemoveFile(archive);
         exitCode = 1;
     }
-    else if (archive != outputFile && !wxRenameFile(archive, outputFile))
+    else if (!HoldsMoreThanTheEmptyArchive(archive.GetTemporaryPath()))
     {
-        wxRemoveFile(archive);
+        wxLogError("Making the archive " + outputFile + " failed: zip made no archive");
         exitCode = 1;
     }
+    else if (!archive.Commit())
+        exitCode = 1;
 }

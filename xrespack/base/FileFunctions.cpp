@@ -8,6 +8,13 @@
 #include <unistd.h>
 #include <vector>
 
+std::string JoinPath(const std::string& dir, const std::string& name)
+{
+    if (!dir.empty() && dir.back() == wxFILE_SEP_PATH)
+        return dir + name;
+    return dir + wxFILE_SEP_PATH + name;
+}
+
 bool wxFileExists(const std::string& path)
 {
     struct stat info;

@@ -5,6 +5,9 @@
 
 constexpr char wxFILE_SEP_PATH = '/';
 
+// dir, the separator unless dir ends in one, and name.
+std::string JoinPath(const std::string& dir, const std::string& name);
+
 // True for an existing plain file (a directory does not count).
 bool wxFileExists(const std::string& path);
 bool wxRemoveFile(const std::string& path);

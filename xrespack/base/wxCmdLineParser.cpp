@@ -138,8 +138,7 @@ int wxCmdLineParser::Parse(bool showUsage)
             }
             entry->found = true;
             if (entry->desc.flags & wxCMD_LINE_OPTION_HELP) {
-                if (showUsage)
-                    Usage();
+                Report(errors, showUsage);
                 return -1;
             }
             continue;
@@ -176,11 +175,16 @@ int wxCmdLineParser::Parse(bool showUsage)
 
     if (errors.empty())
         return 0;
+    Report(errors, showUsage);
+    return static_cast<int>(errors.size());
+}
+
+void wxCmdLineParser::Report(const std::vector<std::string>& errors, bool showUsage) const
+{
     if (showUsage)
         Usage();
     for (const std::string& error : errors)
         std::fprintf(stderr, "%s\n", error.c_str());
-    return static_cast<int>(errors.size());
 }
 
 std::string wxCmdLineParser::NamesOf(const wxCmdLineEntryDesc& desc)

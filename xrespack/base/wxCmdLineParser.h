@@ -49,8 +49,9 @@ public:
     void SetDesc(const wxCmdLineEntryDesc* desc);
 
     // 0 on success, -1 when the help switch was met (reading stops there),
-    // a positive count of errors otherwise. With showUsage the usage text is
-    // written for help and before the error messages.
+    // a positive count of errors otherwise. The errors met (up to the help
+    // switch) are written to standard error, with showUsage after the usage
+    // text, which help alone also shows.
     int Parse(bool showUsage = true);
 
     void Usage() const;
@@ -75,6 +76,8 @@ private:
     Entry* FindLong(const std::string& name);
     const Entry* FindByName(const std::string& name) const;
     static std::string NamesOf(const wxCmdLineEntryDesc& desc);
+    // The usage text (with showUsage), then the errors.
+    void Report(const std::vector<std::string>& errors, bool showUsage) const;
 
     std::string programName;
     std::vector<std::string> args;

@@ -1,5 +1,6 @@
 #include "base/wxExecute.h"
 
+#include "base/InterruptCleanup.h"
 #include "base/wxLog.h"
 
 #include <cerrno>
@@ -33,19 +34,42 @@ long wxExecute(const std::vector<std::string>& argv, const std::string& workingD
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t child = 0;
-    int error = posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ);
+    int error = 0;
+    {
+        // An interrupt must find the child registered as soon as it runs;
+        // the child itself starts with the signals it would have had.
+        SignalBlock block;
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setsigmask(&attributes, &block.PreviousMask());
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+        error = posix_spawnp(&child, args[0], &actions, &attributes, args.data(), environ);
+        posix_spawnattr_destroy(&attributes);
+        if (error == 0)
+            InterruptCleanup::SetChild(child);
+    }
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         wxLogSysError(error, "Execution of command '" + command + "' failed");
         return -1;
     }
 
+    // Waited for without reaping, so that the child is forgotten before its
+    // process number can be given to another process.
+    siginfo_t ended;
+    while (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) {
-            wxLogSysError("Execution of command '" + command + "' failed");
-            return -1;
+    pid_t reaped = 0;
+    {
+        SignalBlock block;
+        InterruptCleanup::SetChild(0);
+        while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
         }
+    }
+    if (reaped < 0) {
+        wxLogSysError("Execution of command '" + command + "' failed");
+        return -1;
     }
     if (WIFEXITED(status))
         return WEXITSTATUS(status);

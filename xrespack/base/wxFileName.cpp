@@ -1,6 +1,7 @@
 #include "base/wxFileName.h"
 
 #include "base/FileFunctions.h"
+#include "base/wxExpandEnvVars.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -77,13 +78,13 @@ std::string HomeDirectory()
 
 bool wxFileName::Normalize()
 {
-    std::string path = GetFullPath();
+    std::string path = wxExpandEnvVars(GetFullPath());
     if (path == "~" || path.compare(0, 2, "~/") == 0)
         path = HomeDirectory() + path.substr(1);
-    bool ok = true;
     if (path.empty() || path[0] != wxFILE_SEP_PATH) {
         std::string cwd = wxGetCwd();
-        ok = !cwd.empty();
+        if (cwd.empty())
+            return false;
         path = cwd + wxFILE_SEP_PATH + path;
     }
 
@@ -108,5 +109,5 @@ bool wxFileName::Normalize()
     if (normal.empty())
         normal = std::string(1, wxFILE_SEP_PATH);
     Assign(normal);
-    return ok;
+    return true;
 }

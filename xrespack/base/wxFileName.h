@@ -12,9 +12,11 @@ public:
 
     void Assign(const std::string& fullPath);
 
-    // Expands a leading "~" (or "~/") to the home directory, makes the path
-    // absolute against the current directory and resolves ".", ".." and
-    // repeated separators. False when the current directory is unknown.
+    // Expands environment variables (see wxExpandEnvVars), then a leading "~"
+    // (or "~/") to the home directory, makes the path absolute against the
+    // current directory and resolves ".", ".." and repeated separators. False,
+    // and the name left as it was, when a relative path meets a current
+    // directory that cannot be determined.
     bool Normalize();
 
     bool IsAbsolute() const;

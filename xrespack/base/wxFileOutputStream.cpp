@@ -1,10 +1,15 @@
 #include "base/wxFileOutputStream.h"
 
+#include "base/wxFile.h"
 #include "base/wxFileInputStream.h"
 
-wxFileOutputStream::wxFileOutputStream(const std::string& fileName)
+wxFileOutputStream::wxFileOutputStream(wxFile& file) : file(file)
 {
-    file.Open(fileName, "wb");
+}
+
+bool wxFileOutputStream::IsOk() const
+{
+    return file.IsOpened() && !failed;
 }
 
 bool wxFileOutputStream::Write(const void* buffer, size_t size)

@@ -1,28 +1,27 @@
 #ifndef XRESPACK_BASE_WXFILEOUTPUTSTREAM_H
 #define XRESPACK_BASE_WXFILEOUTPUTSTREAM_H
 
-#include "base/wxFFile.h"
-
 #include <cstddef>
-#include <string>
 
+class wxFile;
 class wxFileInputStream;
 
-// A binary output file, created or truncated; failures are logged.
+// Writes to a file made by wxFile::Create; failures are logged by the file.
 class wxFileOutputStream
 {
 public:
-    explicit wxFileOutputStream(const std::string& fileName);
+    explicit wxFileOutputStream(wxFile& file);
 
-    bool IsOk() const { return file.IsOpened() && !failed; }
+    bool IsOk() const;
     bool Write(const void* buffer, size_t size);
     // Copies the rest of source; false when a read or a write failed.
     bool Write(wxFileInputStream& source);
-    // False when the file was never opened, a write failed or closing failed.
+    // Closes the file; false when it was never open, a write failed or
+    // closing failed.
     bool Close();
 
 private:
-    wxFFile file;
+    wxFile& file;
     bool failed = false;
 };
 

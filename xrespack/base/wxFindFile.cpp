@@ -2,7 +2,9 @@
 
 #include "base/FileFunctions.h"
 #include "base/wxFileName.h"
+#include "base/wxLog.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
@@ -52,8 +54,10 @@ bool wxMatchWild(const std::string& pattern, const std::string& name)
     return p == pattern.size();
 }
 
-std::string wxFindFirstFile(const std::string& pattern, int flags)
+std::string wxFindFirstFile(const std::string& pattern, int flags, bool* failed)
 {
+    if (failed != nullptr)
+        *failed = false;
     search = Search();
     std::string dir;
     wxFileName::SplitPath(pattern, &dir, nullptr, nullptr);
@@ -71,6 +75,10 @@ std::string wxFindFirstFile(const std::string& pattern, int flags)
                     search.matches.push_back(prefix + fileName);
             }
             closedir(listing);
+        } else if (errno != ENOENT) {
+            wxLogSysError("Can not enumerate files in directory '" + dir + "'");
+            if (failed != nullptr)
+                *failed = true;
         }
     }
     return wxFindNextFile();

@@ -13,7 +13,10 @@ enum
 // separator unless that part ends in one, and the file name, in the order
 // of the directory listing. The empty string means no (further) match.
 // wxFindFirstFile starts a new search, wxFindNextFile continues the last one.
-std::string wxFindFirstFile(const std::string& pattern, int flags = wxFILE);
+// A directory that is missing gives no match; one that cannot be read for
+// another reason is logged as "Can not enumerate files in directory '%s'"
+// and sets *failed.
+std::string wxFindFirstFile(const std::string& pattern, int flags = wxFILE, bool* failed = nullptr);
 std::string wxFindNextFile();
 
 // True when name matches the pattern of "*" and "?" as a whole.

@@ -1,6 +1,7 @@
 #include "base/wxXmlDocument.h"
 
 #include "base/wxFFile.h"
+#include "base/wxFileOutputStream.h"
 #include "base/wxLog.h"
 
 #include <algorithm>
@@ -357,4 +358,14 @@ bool wxXmlDocument::Save(const std::string& fileName) const
         return false;
     bool written = file.Write(Serialize(root.get()));
     return file.Close() && written;
+}
+
+bool wxXmlDocument::Save(wxFileOutputStream& stream) const
+{
+    if (!root) {
+        wxLogError("can't save an empty XML document");
+        return false;
+    }
+    const std::string text = Serialize(root.get());
+    return stream.Write(text.data(), text.size());
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+class wxFileOutputStream;
+
 // An XML document read with expat. The tree keeps elements, their attributes
 // and the text and CDATA children in document order; text that holds only
 // blanks, tabs and line ends is dropped, comments and processing
@@ -28,6 +30,8 @@ public:
     // Writes the tree so that loading the file gives the same tree back;
     // false (and logged) when the file cannot be written in full.
     bool Save(const std::string& fileName) const;
+    // The same text, written to the stream (which stays open).
+    bool Save(wxFileOutputStream& stream) const;
 
     bool IsOk() const { return root != nullptr; }
     wxXmlNode* GetRoot() const { return root.get(); }

@@ -158,16 +158,20 @@ TEST_F(ProjectTest, ReferenceFormsAndWhereTheyAreCopiedFrom)
     EXPECT_EQ(ArchiveMembers(archive),
               (std::vector<std::string>{"resource.xrs$pic.png", "resource.xrs$" + flatAbsolute,
                                         "resource.xrs$C__drive.png", "resource.xrs$img_back.png",
-                                        "resource.xrs$one_a.xrc", "resource.xrs$ blank.png ",
-                                        "resource.xrs$side.png", "resource.xrs$two_b.xrc"}));
-    EXPECT_EQ(ArchiveMember(archive, "resource.xrs$pic.png"), "from two") << "the copy made last is packed";
+                                        "resource.xrs$one_a.xrc", "resource.xrs$000-pic.png",
+                                        "resource.xrs$ blank.png ", "resource.xrs$side.png",
+                                        "resource.xrs$two_b.xrc"}));
+    EXPECT_EQ(ArchiveMember(archive, "resource.xrs$pic.png"), "from one");
+    EXPECT_EQ(ArchiveMember(archive, "resource.xrs$000-pic.png"), "from two")
+        << "another file under the same reference text gets a name of its own";
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$" + flatAbsolute), ReadFileBytes(absolute));
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$C__drive.png"), "beside the working directory");
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$img_back.png"), "beside the resource");
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$ blank.png "), "blanks around");
     EXPECT_EQ(ArchiveMember(archive, "resource.xrs$side.png"), "side by side");
     const std::string rewritten = ArchiveMember(archive, "resource.xrs$two_b.xrc");
-    EXPECT_NE(rewritten.find("resource.xrs$side.png<![CDATA[resource.xrs$pic.png]]>"), std::string::npos)
+    EXPECT_NE(rewritten.find("<bitmap>resource.xrs$000-pic.png</bitmap>"), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("resource.xrs$side.png<![CDATA[resource.xrs$000-pic.png]]>"), std::string::npos)
         << rewritten;
 }
 

@@ -112,9 +112,52 @@ TEST_F(ReadArgumentsTest, OutputInTheRootKeepsTheRootAsItsDirectory)
 TEST_F(ReadArgumentsTest, InputsInPatternOrderWithoutDirectories)
 {
     dir.Write("b.xrc", "<resource/>");
+    dir.Write("z.xrc", "<resource/>");
+    Read({"b.xrc", "x*.xrc", "a.xrc", "a.xrc", "?.xrc"});
+    EXPECT_EQ(app.exitCode, 0);
+    EXPECT_EQ(app.inputFiles[0], "./b.xrc");
+    EXPECT_EQ(app.inputFiles[1], "./a.xrc");
+    EXPECT_EQ(app.inputFiles[2], "./a.xrc");
+    EXPECT_EQ(app.inputFiles.size(), 6u);
+}
+
+struct NamedInputCase
+{
+    const char* name;
+    const char* message;
+};
+
+class NamedInputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<NamedInputCase> {};
+
+TEST_P(NamedInputTest, NameWithoutWildcardsThatFindsNoFileIsAnError)
+{
+    dir.Write(".hidden.xrc", "<resource/>");
     ASSERT_EQ(mkdir((dir / "c.xrc").c_str(), 0755), 0);
-    Read({"b.xrc", "missing.xrc", "c.xrc", "a.xrc", "a.xrc"});
-    EXPECT_EQ(app.inputFiles, (std::vector<std::string>{"./b.xrc", "./a.xrc", "./a.xrc"}));
+    ASSERT_EQ(symlink("nowhere", (dir / "dangling.xrc").c_str()), 0);
+    testing::internal::CaptureStderr();
+    Read({GetParam().name, "a.xrc"});
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.exitCode, 1);
+    EXPECT_EQ(app.inputFiles, std::vector<std::string>{"./a.xrc"}) << "the run goes on";
+    EXPECT_NE(log.find(std::string("Error: Input file '") + GetParam().name + "' " + GetParam().message),
+              std::string::npos)
+        << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NamedInputTest, ::testing::Values(
+    NamedInputCase{"mian.xrc", "not found (error 2: No such file or directory)"},
+    NamedInputCase{"sub/a.xrc", "not found (error 2: No such file or directory)"},
+    NamedInputCase{"c.xrc", "is not a plain file"},
+    NamedInputCase{"dangling.xrc", "is not a plain file"},
+    NamedInputCase{".hidden.xrc", "is hidden, and hidden files are not read"}));
+
+TEST_F(ReadArgumentsTest, PatternWithWildcardsThatMatchesNothingIsSilent)
+{
+    testing::internal::CaptureStderr();
+    Read({"*.none", "nodir/*.xrc", "a.xrc"});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(app.exitCode, 0);
+    EXPECT_EQ(app.inputFiles, std::vector<std::string>{"./a.xrc"});
 }
 
 }

@@ -1,12 +1,14 @@
 #ifndef XRESPACK_TESTS_UNIT_TEMPDIR_H
 #define XRESPACK_TESTS_UNIT_TEMPDIR_H
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the test ends.
@@ -33,6 +35,17 @@ public:
     void Write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(*this / name, std::ios::binary) << bytes;
+    }
+
+    // The names of the entries directly inside, sorted.
+    std::vector<std::string> Names() const { return NamesIn(path); }
+    static std::vector<std::string> NamesIn(const std::string& dir)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::string Read(const std::string& name) const

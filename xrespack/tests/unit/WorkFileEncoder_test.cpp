@@ -130,7 +130,7 @@ protected:
     {
         GeneratedFile file(dir / "resource.cpp");
         testing::internal::CaptureStderr();
-        app.WriteEncodedWorkFiles(file, {workFile}, encoder);
+        readInFull = app.WriteEncodedWorkFiles(file, {workFile}, encoder);
         log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(file.Close());
         return dir.Read("resource.cpp");
@@ -145,6 +145,7 @@ protected:
     TempDir dir;
     XmlResApp app;
     std::string log;
+    bool readInFull = false;
 };
 
 TEST_F(EncodedWorkFiles, ReadsTheWholeFileInBlocks)
@@ -153,7 +154,7 @@ TEST_F(EncodedWorkFiles, ReadsTheWholeFileInBlocks)
     CppArrayEncoder encoder;
     EXPECT_EQ(Run(encoder), Expected(bytes));
     EXPECT_EQ(log, "");
-    EXPECT_EQ(app.exitCode, 0);
+    EXPECT_TRUE(readInFull);
 }
 
 TEST_F(EncodedWorkFiles, FileThatGrowsWhileReadIsAReadFailure)
@@ -163,7 +164,7 @@ TEST_F(EncodedWorkFiles, FileThatGrowsWhileReadIsAReadFailure)
     // Only the bytes of the size declared are embedded.
     EXPECT_EQ(Run(encoder), Expected(bytes));
     EXPECT_NE(log.find("Error: Read error on file '" + dir / workFile + "'"), std::string::npos) << log;
-    EXPECT_EQ(app.exitCode, 1);
+    EXPECT_FALSE(readInFull);
 }
 
 TEST_F(EncodedWorkFiles, FileThatShrinksWhileReadIsAReadFailure)
@@ -172,7 +173,7 @@ TEST_F(EncodedWorkFiles, FileThatShrinksWhileReadIsAReadFailure)
     ChangingFileEncoder encoder([this] { std::filesystem::resize_file(dir / workFile, 10); });
     std::string text = Run(encoder);
     EXPECT_NE(log.find("Error: Read error on file '" + dir / workFile + "'"), std::string::npos) << log;
-    EXPECT_EQ(app.exitCode, 1);
+    EXPECT_FALSE(readInFull);
     // The size as it was when the file was opened, and only values that were read.
     const std::string expected = Expected(bytes);
     const size_t end = text.size() - encoder.End().size();
@@ -191,11 +192,10 @@ TEST_F(EncodedWorkFiles, WorkFileThatCannotBeReadEmbedsNothing)
     };
     for (const auto& [make, message] : cases) {
         make();
-        app.exitCode = 0;
         CppArrayEncoder encoder;
         EXPECT_EQ(Run(encoder), Expected(""));
         EXPECT_NE(log.find(message), std::string::npos) << log;
-        EXPECT_EQ(app.exitCode, 1);
+        EXPECT_FALSE(readInFull);
     }
 }
 

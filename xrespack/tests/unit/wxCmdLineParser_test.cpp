@@ -146,6 +146,14 @@ TEST(CmdLineParser, HelpStopsReadingAndShowsUsage)
     EXPECT_EQ(Parse({"a.xrc", "--help"}).result, -1);
 }
 
+TEST(CmdLineParser, HelpShowsTheErrorsMetBeforeItAfterTheUsage)
+{
+    ParseRun run = Parse({"-z", "--frobnicate", "-h", "-y"});
+    EXPECT_EQ(run.result, -1);
+    EXPECT_EQ(run.errors, run.parser->GetUsageString() + "Unknown option 'z'\nUnknown long option 'frobnicate'\n");
+    EXPECT_EQ(Parse({"-z", "-h"}, false).errors, "Unknown option 'z'\n");
+}
+
 TEST(CmdLineParser, WithoutShowUsageOnlyErrorsAreWritten)
 {
     EXPECT_EQ(Parse({"-x", "a.xrc"}, false).errors, "Unknown option 'x'\n");

@@ -1,7 +1,10 @@
 #include "base/wxFFile.h"
 
 #include "base/wxFileInputStream.h"
+#include "base/wxFile.h"
 #include "base/wxFileOutputStream.h"
+#include "FileSizeLimit.h"
+#include "StderrOf.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +12,6 @@
 #include <regex>
 
 namespace {
-
-// Runs f with standard error captured and returns what was written there.
-template <class F>
-std::string StderrOf(F f)
-{
-    testing::internal::CaptureStderr();
-    f();
-    return testing::internal::GetCapturedStderr();
-}
 
 const std::string allBytes = [] {
     std::string bytes;
@@ -110,7 +104,9 @@ TEST(FileStreams, CopyEveryByte)
     dir.Write("src", big);
     wxFileInputStream in(dir / "src");
     ASSERT_TRUE(in.IsOk());
-    wxFileOutputStream out(dir / "dst");
+    wxFile file;
+    ASSERT_TRUE(file.Create(dir / "dst"));
+    wxFileOutputStream out(file);
     ASSERT_TRUE(out.IsOk());
     EXPECT_TRUE(out.Write(in));
     EXPECT_TRUE(in.Eof());
@@ -121,10 +117,12 @@ TEST(FileStreams, CopyEveryByte)
 TEST(FileStreams, MissingSourceOrUnwritableTargetFails)
 {
     TempDir dir;
+    wxFile file;
     std::string log = StderrOf([&] {
         wxFileInputStream in(dir / "missing");
         EXPECT_FALSE(in.IsOk());
-        wxFileOutputStream out(dir / "dst");
+        ASSERT_TRUE(file.Create(dir / "dst"));
+        wxFileOutputStream out(file);
         EXPECT_FALSE(out.Write(in));
         EXPECT_TRUE(out.Close());
     });
@@ -134,14 +132,20 @@ TEST(FileStreams, MissingSourceOrUnwritableTargetFails)
     dir.Write("src", std::string(1 << 20, 'y'));
     log = StderrOf([&] {
         wxFileInputStream in(dir / "src");
-        wxFileOutputStream full("/dev/full");
-        EXPECT_FALSE(full.Write(in));
-        EXPECT_FALSE(full.Close());
-        wxFileOutputStream nowhere(dir / "no dir/x");
+        wxFile limited;
+        ASSERT_TRUE(limited.Create(dir / "limited", "shown name"));
+        wxFileOutputStream out(limited);
+        {
+            FileSizeLimit limit(4096);
+            EXPECT_FALSE(out.Write(in));
+        }
+        EXPECT_FALSE(out.Close());
+        wxFile never;
+        wxFileOutputStream nowhere(never);
         EXPECT_FALSE(nowhere.IsOk());
         EXPECT_FALSE(nowhere.Close());
     });
-    EXPECT_NE(log.find("Write error on file '/dev/full'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Write error on file 'shown name' (error 27: File too large)"), std::string::npos) << log;
 }
 
 } // namespace

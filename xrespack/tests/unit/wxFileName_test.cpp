@@ -89,6 +89,35 @@ TEST_F(Normalize, ExpandsLeadingTildeOnly)
     EXPECT_EQ(Normalized("~user"), cwd + "/~user");
 }
 
+TEST_F(Normalize, ExpandsVariablesBeforeTheTildeAndTheDots)
+{
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    setenv("XRP_GEN", "gen/../out", 1);
+    setenv("XRP_TILDE", "~", 1);
+    setenv("HOME", (cwd + "/home").c_str(), 1);
+    EXPECT_EQ(Normalized("$XRP_GEN/res.cpp"), cwd + "/out/res.cpp");
+    EXPECT_EQ(Normalized("${XRP_TILDE}/res.cpp"), cwd + "/home/res.cpp");
+    EXPECT_EQ(Normalized("\\$XRP_GEN/res.cpp"), cwd + "/$XRP_GEN/res.cpp");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(Normalize, UnknownCurrentDirectoryLeavesARelativePathAlone)
+{
+    ASSERT_TRUE(std::filesystem::create_directory(dir / "gone"));
+    ASSERT_TRUE(wxSetWorkingDirectory(dir / "gone"));
+    ASSERT_TRUE(std::filesystem::remove(dir / "gone"));
+    wxFileName relative("out/res.cpp");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(relative.Normalize());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Error: Failed to get the working directory"),
+              std::string::npos);
+    EXPECT_EQ(relative.GetFullPath(), "out/res.cpp");
+    wxFileName absolute("/a/../b.cpp");
+    EXPECT_TRUE(absolute.Normalize());
+    EXPECT_EQ(absolute.GetFullPath(), "/b.cpp");
+}
+
 TEST(FileName, IsAbsolute)
 {
     EXPECT_TRUE(wxFileName("/x/y").IsAbsolute());

@@ -62,6 +62,23 @@ TEST_F(FindFile, PatternWithoutDirectoryGivesDotPrefix)
     wxSetWorkingDirectory(old);
 }
 
+TEST_F(FindFile, DirectoryThatCannotBeReadIsReported)
+{
+    bool failed = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(wxFindFirstFile(dir / "nodir/*.xrc", wxFILE, &failed), "");
+    EXPECT_FALSE(failed) << "a missing directory only matches nothing";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(wxFindFirstFile(dir / "c.png/*.xrc", wxFILE, &failed), "");
+    EXPECT_TRUE(failed);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Error: Can not enumerate files in directory '" + dir / "c.png" + "' (error 20: Not a directory)"),
+              std::string::npos)
+        << log;
+}
+
 TEST_F(FindFile, NewSearchForgetsTheOldOne)
 {
     EXPECT_FALSE(wxFindFirstFile(dir / "*.xrc").empty());
