@@ -829,7 +829,7 @@ Key_List::output_prologue ()
 // The length table (option l), then the keyword table.  The search outputs
 // write the length table too, although their search never reads it.
 void
-Key_List::output_keyword_tables ()
+Key_List::output_length_and_keyword_tables ()
 {
   if (option[LENTABLE])
     output_keylength_table ();
@@ -841,7 +841,7 @@ Key_List::output_keyword_tables ()
 int
 Key_List::output_array_tables ()
 {
-  output_keyword_tables ();
+  output_length_and_keyword_tables ();
   const int result = output_lookup_array ();
   if (result == -1)
     ACE_DEBUG ((LM_DEBUG, "%p\n", "output_lookup_array"));
@@ -1678,10 +1678,10 @@ Key_List::search_output_head ()
                     Options::class_name (), qualifier, result_type.c_str (),
                     Options::function_name ());
   if (option[GLOBAL])
-    output_keyword_tables ();
+    output_length_and_keyword_tables ();
   output_lookup_head (qualifier, result_type.c_str (), false);
   if (!option[GLOBAL])
-    output_keyword_tables ();
+    output_length_and_keyword_tables ();
 }
 
 int

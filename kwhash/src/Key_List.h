@@ -79,7 +79,7 @@ private:
   List_Node *merge (List_Node *list_1, List_Node *list_2);
   List_Node *merge_sort (List_Node *list);
   void output_prologue ();
-  void output_keyword_tables ();
+  void output_length_and_keyword_tables ();
   int output_array_tables ();
   void search_output_head ();
   void output_end ();
