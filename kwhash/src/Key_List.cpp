@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,6 @@
 
 #include <ace/Log_Msg.h>
 #include <ace/OS_NS_stdio.h>
-#include <string>
 
 #include "Hash_Table.h"
 #include "Options.h"
@@ -23,19 +23,31 @@ const char *const Key_List::default_return_type = "char *";
 int Key_List::field_width;
 int Key_List::determined_[Vectors::ALPHA_SIZE];
 
+// Table indexes.  The generated code indexes its tables (asso_values,
+// charmap) with characters of the string it is given, and char may be
+// signed: every such index goes through unsigned char, so that a byte above
+// 127 selects one of the 256 entries instead of reading before the table.
+// Under option I the keywords were folded to lower case when they were read,
+// and their hash values are those of the folded text; so the generated code
+// folds each character of the string through charmap before it hashes it,
+// and folds the first character before it compares it with a keyword's.
+
 namespace
 {
+// A new[] copy of the `length` bytes at `text` followed by `suffix`; null,
+// with the error number set, when the memory is exhausted.
 char *
-new_string (const char *text, size_t length)
+new_string (const char *text, size_t length, const char *suffix = "")
 {
-  char *copy = new (std::nothrow) char[length + 1];
+  const size_t suffix_length = std::strlen (suffix);
+  char *copy = new (std::nothrow) char[length + suffix_length + 1];
   if (copy == nullptr)
     {
       errno = ENOMEM;
       return nullptr;
     }
   std::memcpy (copy, text, length);
-  copy[length] = '\0';
+  std::memcpy (copy + length, suffix, suffix_length + 1);
   return copy;
 }
 
@@ -50,7 +62,9 @@ read_failed ()
   return true;
 }
 
-enum Line_Result { LINE_READ, END_OF_INPUT, READ_FAILED, NO_MEMORY };
+// READ_FAILED: the input could not be read (reported), or the memory is
+// exhausted (the error number says so).
+enum Line_Result { LINE_READ, END_OF_INPUT, READ_FAILED };
 
 // Reads the next line of standard input without its newline into a new[]
 // buffer, taking nothing from the stream beyond that newline, so that the
@@ -68,19 +82,23 @@ read_line (char *&line, size_t &length)
       for (; c != EOF && c != '\n'; c = std::getchar ())
         {
           if (text.size () >= INT_MAX - 1)
-            return NO_MEMORY;
+            {
+              errno = ENOMEM;
+              return READ_FAILED;
+            }
           text.push_back (static_cast<char> (c));
         }
     }
   catch (const std::bad_alloc &)
     {
-      return NO_MEMORY;
+      errno = ENOMEM;
+      return READ_FAILED;
     }
   if (c == EOF && read_failed ())
     return READ_FAILED;
   line = new_string (text.data (), text.size ());
   if (line == nullptr)
-    return NO_MEMORY;
+    return READ_FAILED;
   length = text.size ();
   return LINE_READ;
 }
@@ -247,27 +265,17 @@ Key_List::output_types ()
 
   if (option[POINTER])
     {
-      char *type = new (std::nothrow) char[head_length + 2];
-      return_type = type;
+      char *type = new_string (declaration, head_length, "*");
       if (type == nullptr)
-        {
-          errno = ENOMEM;
-          return -1;
-        }
-      std::memcpy (type, declaration, head_length);
-      std::strcpy (type + head_length, "*");
+        return -1;
+      return_type = type;
     }
 
   bool ends_in_blank = head_length > 0 && declaration[head_length - 1] == ' ';
-  char *tag = new (std::nothrow) char[head_length + 2];
-  struct_tag = tag;
+  char *tag = new_string (declaration, head_length, ends_in_blank ? "" : " ");
   if (tag == nullptr)
-    {
-      errno = ENOMEM;
-      return -1;
-    }
-  std::memcpy (tag, declaration, head_length);
-  std::strcpy (tag + head_length, ends_in_blank ? "" : " ");
+    return -1;
+  struct_tag = tag;
   return 0;
 }
 
@@ -285,9 +293,6 @@ Key_List::read_keys ()
   switch (read_line (line, line_length))
     {
     case READ_FAILED:
-      return -1;
-    case NO_MEMORY:
-      errno = ENOMEM;
       return -1;
     case END_OF_INPUT:
       ACE_ERROR ((LM_ERROR,
@@ -307,11 +312,6 @@ Key_List::read_keys ()
       Line_Result result = read_line (line, line_length);
       if (result == READ_FAILED)
         return -1;
-      if (result == NO_MEMORY)
-        {
-          errno = ENOMEM;
-          return -1;
-        }
       if (result == END_OF_INPUT)
         break;
       ++lines_read;
@@ -628,6 +628,43 @@ output_function_header (const char *name)
                     name);
 }
 
+// The lookup function's head up to its opening brace, returning
+// `qualifier` `type`; the search function of options b and B takes no
+// length.
+void
+output_lookup_head (const char *qualifier, const char *type, bool takes_length)
+{
+  // In C an inline definition of a function with external linkage may not
+  // use the static hash function and tables.
+  if (option[INLINE] && option[CPLUSPLUS])
+    ACE_OS::printf ("inline\n");
+  ACE_OS::printf ("%s%s\n", qualifier, type);
+  if (option[CPLUSPLUS])
+    ACE_OS::printf ("%s::", option.class_name ());
+  if (takes_length)
+    output_function_header (option.function_name ());
+  else if (option[ANSI])
+    ACE_OS::printf ("%s (const char *str)\n{\n", option.function_name ());
+  else
+    ACE_OS::printf ("%s (str)\n     char *str;\n{\n", option.function_name ());
+}
+
+// The text that printf would write for `format`.
+__attribute__ ((format (printf, 1, 2))) std::string
+formatted (const char *format, ...)
+{
+  va_list arguments;
+  va_start (arguments, format);
+  va_list counted;
+  va_copy (counted, arguments);
+  const int length = std::vsnprintf (nullptr, 0, format, counted);
+  va_end (counted);
+  std::string text (static_cast<size_t> (length), '\0');
+  std::vsnprintf (&text[0], text.size () + 1, format, arguments);
+  va_end (arguments);
+  return text;
+}
+
 int
 decimal_digits (int value)
 {
@@ -640,30 +677,42 @@ decimal_digits (int value)
   return digits;
 }
 
-// The first character of the probe, folded under option I.  Every table
-// index goes through unsigned char so that bytes above 127 stay inside it.
+// The first character of the string, as a comparison site tests it
+// against a keyword's (see Table indexes).
 const char *
 first_char_text ()
 {
   return option[STRCASECMP] ? "charmap[(unsigned char) *str]" : "*str";
 }
 
-// The string comparison that options c and I ask for.
+// The function of a comparison site: folding under option I, bounded to
+// len - 1 characters when `bounded`.  Option I writes only the folding
+// function that option c chooses (output_strcasecmp), so every site bounded
+// by option c calls that one.
 const char *
-comparison_function ()
+comparison_function (bool bounded)
 {
-  return option[COMP]
-    ? (option[STRCASECMP] ? "strncasecmp" : "strncmp")
-    : (option[STRCASECMP] ? "strcasecmp" : "strcmp");
+  if (option[STRCASECMP])
+    return bounded ? "strncasecmp" : "strcasecmp";
+  return bounded ? "strncmp" : "strcmp";
 }
 
-// A bounded comparison of len - 1 characters also accepts a proper prefix
-// of the candidate; this test, appended where no length is compared
-// already, rejects it.
+// A bounded comparison also accepts a proper prefix of the candidate; this
+// test, appended where no length is compared already, rejects it.
 bool
-needs_length_guard ()
+needs_length_guard (bool bounded)
 {
-  return option[COMP] && !(option[LENTABLE] && !option[DUP]);
+  return bounded && !(option[LENTABLE] && !option[DUP]);
+}
+
+// The associated value of the string's character at `index`, a C
+// expression (see Table indexes).
+std::string
+asso_value_term (const std::string &index)
+{
+  const std::string character = "(unsigned char) str[" + index + "]";
+  return option[STRCASECMP] ? "asso_values[(unsigned char) charmap[" + character + "]]"
+                            : "asso_values[" + character + "]";
 }
 
 // Table of the EBCDIC code of every 7-bit character code.
@@ -690,115 +739,129 @@ int
 Key_List::output ()
 {
   if (option[BINARYSEARCH])
-    output_binary_search_function ();
-  else if (option[LINEARSEARCH])
-    output_linear_search_function ();
-  else
     {
-      ACE_OS::printf ("%s\n", include_src);
-      if (!option[SKIPSTRINGH])
-        ACE_OS::printf ("#include <string.h>\n");
-      if (option[TYPE] && !option[NOTYPE])
-        ACE_OS::printf ("%s;\n", array_type);
-
-      output_min_max ();
-      if (option[STRCASECMP])
-        output_strcasecmp ();
-      if (option[CPLUSPLUS] && !option[SKIPCLASS])
-        ACE_OS::printf ("class %s\n{\nprivate:\n"
-                        "  static unsigned int %s (const char *str, unsigned int len);\n"
-                        "public:\n"
-                        "  static %s%s%s (const char *str, unsigned int len);\n"
-                        "};\n\n",
-                        option.class_name (), option.hash_name (),
-                        result_qualifier (), return_type,
-                        option.function_name ());
-      output_hash_function ();
-
-      // With option G a fallback to the switch form finds the keyword
-      // table already written at file scope; its body takes the keywords
-      // from there, so that the table is not left unused.
-      int switch_uses_keyword_table = 0;
-      if (option[GLOBAL])
-        {
-          if (option[SWITCH])
-            {
-              if (pointer_mode ())
-                output_keyword_table ();
-            }
-          else
-            {
-              if (option[LENTABLE])
-                output_keylength_table ();
-              output_keyword_table ();
-              switch_uses_keyword_table = output_lookup_array ();
-              if (switch_uses_keyword_table == -1)
-                {
-                  ACE_DEBUG ((LM_DEBUG, "%p\n", "output_lookup_array"));
-                  return -1;
-                }
-            }
-        }
-
-      // In C an inline definition of a function with external linkage may
-      // not use the static hash function and tables.
-      if (option[INLINE] && option[CPLUSPLUS])
-        ACE_OS::printf ("inline\n");
-      ACE_OS::printf ("%s%s\n", result_qualifier (), return_type);
-      if (option[CPLUSPLUS])
-        ACE_OS::printf ("%s::", option.class_name ());
-      output_function_header (option.function_name ());
-      if (option[ENUM] && !option[GLOBAL])
-        output_constants ("  enum\n    {\n"
-                          "      TOTAL_KEYWORDS = %d,\n"
-                          "      MIN_WORD_LENGTH = %d,\n"
-                          "      MAX_WORD_LENGTH = %d,\n"
-                          "      MIN_HASH_VALUE = %d,\n"
-                          "      MAX_HASH_VALUE = %d,\n"
-                          "      HASH_VALUE_RANGE = %d,\n"
-                          "      DUPLICATES = %d,\n"
-                          "      WORDLIST_SIZE = %d\n"
-                          "    };\n\n");
-
-      if (option[SWITCH])
-        output_switch (switch_uses_keyword_table);
-      else if (option[GLOBAL])
-        output_lookup_function ();
-      else
-        {
-          if (option[LENTABLE])
-            output_keylength_table ();
-          output_keyword_table ();
-          switch (output_lookup_array ())
-            {
-            case -1:
-              ACE_DEBUG ((LM_DEBUG, "%p\n", "output_lookup_array"));
-              return -1;
-            case 0:
-              output_lookup_function ();
-              break;
-            default:
-              // The switch form has been written in its place.
-              break;
-            }
-        }
-
-      if (has_trailing_code)
-        output_trailing_code ();
+      output_binary_search_function ();
+      return 0;
+    }
+  if (option[LINEARSEARCH])
+    {
+      output_linear_search_function ();
+      return 0;
     }
 
-  // Write errors are checked by the run once the output is complete.
-  ACE_OS::fflush (stdout);
+  output_prologue ();
+  if (option[CPLUSPLUS] && !option[SKIPCLASS])
+    ACE_OS::printf ("class %s\n{\nprivate:\n"
+                    "  static unsigned int %s (const char *str, unsigned int len);\n"
+                    "public:\n"
+                    "  static %s%s%s (const char *str, unsigned int len);\n"
+                    "};\n\n",
+                    option.class_name (), option.hash_name (),
+                    result_qualifier (), return_type,
+                    option.function_name ());
+  output_hash_function ();
+
+  // With option G a fallback to the switch form finds the keyword table
+  // already written at file scope; its body takes the keywords from there,
+  // so that the table is not left unused.
+  int switch_uses_keyword_table = 0;
+  if (option[GLOBAL])
+    {
+      if (!option[SWITCH])
+        {
+          switch_uses_keyword_table = output_array_tables ();
+          if (switch_uses_keyword_table == -1)
+            return -1;
+        }
+      else if (pointer_mode ())
+        output_keyword_table ();
+    }
+
+  output_lookup_head (result_qualifier (), return_type, true);
+  if (option[ENUM] && !option[GLOBAL])
+    output_constants ("  enum\n    {\n"
+                      "      TOTAL_KEYWORDS = %d,\n"
+                      "      MIN_WORD_LENGTH = %d,\n"
+                      "      MAX_WORD_LENGTH = %d,\n"
+                      "      MIN_HASH_VALUE = %d,\n"
+                      "      MAX_HASH_VALUE = %d,\n"
+                      "      HASH_VALUE_RANGE = %d,\n"
+                      "      DUPLICATES = %d,\n"
+                      "      WORDLIST_SIZE = %d\n"
+                      "    };\n\n");
+
+  if (option[SWITCH])
+    output_switch (switch_uses_keyword_table);
+  else if (option[GLOBAL])
+    output_lookup_function ();
+  else
+    switch (output_array_tables ())
+      {
+      case -1:
+        return -1;
+      case 0:
+        output_lookup_function ();
+        break;
+      default:
+        // The switch form has been written in its place.
+        break;
+      }
+
+  output_end ();
   return 0;
 }
 
+// The pieces that every output begins with, up to the case-folding
+// functions.
 void
-Key_List::output_trailing_code ()
+Key_List::output_prologue ()
 {
-  char buffer[BUFSIZ];
-  size_t count;
-  while ((count = fread (buffer, 1, sizeof buffer, stdin)) > 0)
-    fwrite (buffer, 1, count, stdout);
+  ACE_OS::printf ("%s\n", include_src);
+  if (!option[SKIPSTRINGH])
+    ACE_OS::printf ("#include <string.h>\n");
+  if (option[TYPE] && !option[NOTYPE])
+    ACE_OS::printf ("%s;\n", array_type);
+  output_min_max ();
+  if (option[STRCASECMP])
+    output_strcasecmp ();
+}
+
+// The length table (option l), then the keyword table.  The search outputs
+// write the length table too, although their search never reads it.
+void
+Key_List::output_length_and_keyword_tables ()
+{
+  if (option[LENTABLE])
+    output_keylength_table ();
+  output_keyword_table ();
+}
+
+// The tables of the array forms, the lookup array last; the lookup array's
+// result, its failure logged.
+int
+Key_List::output_array_tables ()
+{
+  output_length_and_keyword_tables ();
+  const int result = output_lookup_array ();
+  if (result == -1)
+    ACE_DEBUG ((LM_DEBUG, "%p\n", "output_lookup_array"));
+  return result;
+}
+
+// The end of every output: the text after the closing %% line, copied as
+// it stands, then the flush.  Write errors are checked by the run once the
+// output is complete.
+void
+Key_List::output_end ()
+{
+  if (has_trailing_code)
+    {
+      char buffer[BUFSIZ];
+      size_t count;
+      while ((count = fread (buffer, 1, sizeof buffer, stdin)) > 0)
+        fwrite (buffer, 1, count, stdout);
+    }
+  ACE_OS::fflush (stdout);
 }
 
 void
@@ -847,7 +910,8 @@ Key_List::output_min_max ()
 
 // The C library's <string.h> may declare strcasecmp and strncasecmp itself
 // (always so in C++), so the generated helpers are renamed by a macro that
-// leaves their call sites as they are.
+// leaves their call sites as they are.  They index charmap as the note
+// Table indexes says.
 void
 Key_List::output_strcasecmp ()
 {
@@ -928,20 +992,21 @@ void
 output_hash_switch (int key_pos, int min_key_len, int max_key_len,
                     const char *empty_string_guard)
 {
-  const bool fold = option[STRCASECMP];
   ACE_OS::printf ("  unsigned int hval = %s;\n\n%s  switch (%s)\n    {\n      default:\n",
                   option[NOLENGTH] ? "0" : "len", empty_string_guard,
                   option[NOLENGTH] ? "len" : "hval");
 
-  const char *case_line = fold
-    ? "      case %d:\n        hval += asso_values[(unsigned char) charmap[(unsigned char) str[%d]]];\n"
-    : "      case %d:\n        hval += asso_values[(unsigned char) str[%d]];\n";
+  auto output_case_line = [] (int length)
+    {
+      ACE_OS::printf ("      case %d:\n        hval += %s;\n", length,
+                      asso_value_term (std::to_string (length - 1)).c_str ());
+    };
 
   int smallest_pos;
   if (option[ALLCHARS])
     {
       for (int k = max_key_len; k >= 1; k--)
-        ACE_OS::printf (case_line, k, k - 1);
+        output_case_line (k);
       // With the empty keyword alone no case follows, and a label must
       // label a statement; this one also keeps the table from standing
       // unused.
@@ -958,7 +1023,7 @@ output_hash_switch (int key_pos, int min_key_len, int max_key_len,
         {
           for (int k = previous - 1; previous && k > key_pos; k--)
             ACE_OS::printf ("      case %d:\n", k);
-          ACE_OS::printf (case_line, key_pos, key_pos - 1);
+          output_case_line (key_pos);
           previous = smallest_pos = key_pos;
         }
     }
@@ -973,34 +1038,25 @@ output_hash_switch (int key_pos, int min_key_len, int max_key_len,
       ACE_OS::printf ("        break;\n");
     }
 
-  if (option[ALLCHARS])
-    ACE_OS::printf ("    }\n  return hval;\n}\n\n");
-  else
-    ACE_OS::printf ("    }\n  return hval%s;\n}\n\n",
-                    key_pos != Options::WORD_END ? ""
-                    : fold ? " + asso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
-                    : " + asso_values[(unsigned char) str[len - 1]]");
+  const bool last_char = !option[ALLCHARS] && key_pos == Options::WORD_END;
+  ACE_OS::printf ("    }\n  return hval%s;\n}\n\n",
+                  last_char ? (" + " + asso_value_term ("len - 1")).c_str () : "");
 }
 
 // The body that adds a term for every key position.
 void
-output_hash_sum (int key_pos, const char *empty_string_guard)
+output_hash_sum (int key_pos, const char *empty_string_guard, const char *length_term)
 {
-  const bool fold = option[STRCASECMP];
-  ACE_OS::printf ("%s  return %s", empty_string_guard, option[NOLENGTH] ? "" : "len + ");
+  ACE_OS::printf ("%s  return %s", empty_string_guard, length_term);
   while (key_pos != Options::EOS && key_pos != Options::WORD_END)
     {
-      ACE_OS::printf (fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[%d]]]"
-                           : "asso_values[(unsigned char) str[%d]]",
-                      key_pos - 1);
+      ACE_OS::printf ("%s", asso_value_term (std::to_string (key_pos - 1)).c_str ());
       key_pos = Options::get ();
       if (key_pos != Options::EOS)
         ACE_OS::printf (" + ");
     }
   ACE_OS::printf ("%s;\n}\n\n",
-                  key_pos != Options::WORD_END ? ""
-                  : fold ? "asso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
-                  : "asso_values[(unsigned char) str[len - 1]]");
+                  key_pos == Options::WORD_END ? asso_value_term ("len - 1").c_str () : "");
 }
 }
 
@@ -1031,25 +1087,17 @@ Key_List::output_hash_function ()
   // under option O; it must not be read at its last character.
   const char *empty_string_guard = min_key_len == 0 || option[OPTIMIZE]
     ? "  if (len == 0)\n    return 0;\n" : "";
+  const char *length_term = option[NOLENGTH] ? "" : "len + ";
 
   Options::reset ();
   const int key_pos = Options::get ();
   if (option[DEFAULTCHARS])
-    {
-      const char *length_term = option[NOLENGTH] ? "" : "len + ";
-      if (option[STRCASECMP])
-        ACE_OS::printf ("%s  return %sasso_values[(unsigned char) charmap[(unsigned char) str[len - 1]]]"
-                        " + asso_values[(unsigned char) charmap[(unsigned char) str[0]]];\n}\n\n",
-                        empty_string_guard, length_term);
-      else
-        ACE_OS::printf ("%s  return %sasso_values[(unsigned char) str[len - 1]]"
-                        " + asso_values[(unsigned char) str[0]];\n}\n\n",
-                        empty_string_guard, length_term);
-    }
+    ACE_OS::printf ("%s  return %s%s + %s;\n}\n\n", empty_string_guard, length_term,
+                    asso_value_term ("len - 1").c_str (), asso_value_term ("0").c_str ());
   else if (option[ALLCHARS] || key_pos > min_key_len)
     output_hash_switch (key_pos, min_key_len, max_key_len, empty_string_guard);
   else
-    output_hash_sum (key_pos, empty_string_guard);
+    output_hash_sum (key_pos, empty_string_guard, length_term);
 }
 
 void
@@ -1311,12 +1359,12 @@ Key_List::output_lookup_prologue ()
 void
 Key_List::output_lookup_function ()
 {
-  const char *comparison = option[COMP]
-    ? (option[STRCASECMP] ? "strncasecmp (str + 1, s + 1, len - 1)"
-                          : "strncmp (str + 1, s + 1, len - 1)")
-    : (option[STRCASECMP] ? "strcasecmp (str + 1, s + 1)"
-                          : "strcmp (str + 1, s + 1)");
-  const char *length_guard = needs_length_guard () ? " && len == strlen (s)" : "";
+  const bool bounded = option[COMP];
+  const char *function = comparison_function (bounded);
+  const std::string comparison = bounded
+    ? formatted ("%s (str + 1, s + 1, len - 1)", function)
+    : formatted ("%s (str + 1, s + 1)", function);
+  const char *length_guard = needs_length_guard (bounded) ? " && len == strlen (s)" : "";
   const char *length_test = option[LENTABLE] && !option[DUP]
     ? "len == lengthtable[key]\n              && " : "";
   // With a structure declaration but without option p the function still
@@ -1341,7 +1389,7 @@ Key_List::output_lookup_function ()
           // An empty slot holds "": a string that begins with a NUL byte
           // must not be compared with what lies past its end.
           ACE_OS::printf (";\n\n          if (%s%s == *s && *s && !%s%s)\n            return %s",
-                          length_test, first_char_text (), comparison, length_guard,
+                          length_test, first_char_text (), comparison.c_str (), length_guard,
                           pointer_mode () ? "&wordlist[key]" : "s");
         }
       ACE_OS::printf (";\n        }\n    %s\n}\n",
@@ -1361,7 +1409,7 @@ Key_List::output_lookup_function ()
         ACE_OS::printf (".%s", option.key_name ());
       ACE_OS::printf (";\n\n              if (%s%s == *s && !%s%s)\n"
                       "                return %s;\n            }\n",
-                      "", first_char_text (), comparison, length_guard,
+                      "", first_char_text (), comparison.c_str (), length_guard,
                       pointer_mode () ? "&wordlist[slot]" : "s");
       ACE_OS::printf ("          else if (slot < 0 && slot >= -MAX_HASH_VALUE)\n"
                       "            return 0;\n");
@@ -1374,28 +1422,23 @@ Key_List::output_lookup_function ()
                   "              while (--ptr >= base)\n                ",
                   result_qualifier (), struct_tag, result_qualifier (), struct_tag);
 
-  const char *function = comparison_function ();
   if (structure_mode ())
     {
-      ACE_OS::printf (option[COMP]
+      ACE_OS::printf (bounded
                       ? "if (%s == *ptr->%s && !%s (str + 1, ptr->%s + 1, len - 1"
                       : "if (%s == *ptr->%s && !%s (str + 1, ptr->%s + 1",
                       first_char_text (), option.key_name (), function,
                       option.key_name ());
-      if (needs_length_guard ())
+      if (needs_length_guard (bounded))
         ACE_OS::printf (") && len == strlen (ptr->%s", option.key_name ());
     }
   else
     {
-      const char *group_comparison = option[COMP]
-        ? (option[STRCASECMP] ? "strncasecmp (str + 1, *ptr + 1, len - 1"
-                              : "strncmp (str + 1, *ptr + 1, len - 1")
-        : (option[STRCASECMP] ? "strcasecmp (str + 1, *ptr + 1"
-                              : "strcmp (str + 1, *ptr + 1");
-      ACE_OS::printf (option[STRCASECMP] ? "if (charmap[(unsigned char) *str] == **ptr && !%s"
-                                         : "if (*str == **ptr && !%s",
-                      group_comparison);
-      if (needs_length_guard ())
+      ACE_OS::printf (bounded
+                      ? "if (%s == **ptr && !%s (str + 1, *ptr + 1, len - 1"
+                      : "if (%s == **ptr && !%s (str + 1, *ptr + 1",
+                      first_char_text (), function);
+      if (needs_length_guard (bounded))
         ACE_OS::printf (") && len == strlen (*ptr");
     }
 
@@ -1427,27 +1470,26 @@ Key_List::output_switch (int use_keyword_table)
   if (!option[GLOBAL] && !use_keyword_table && pointer_mode ())
     output_keyword_table ();
 
+  const bool bounded = option[COMP];
+  const char *function = comparison_function (bounded);
+  const char *key_name = option.key_name ();
   std::string comparison;
   if (pointer_mode ())
-    {
-      const std::string key_name = option.key_name ();
-      comparison = first_char_text () + (" == *resword->" + key_name) + " && !"
-        + comparison_function () + " (str + 1, resword->" + key_name
-        + (option[COMP] ? " + 1, len - 1)" : " + 1)");
-    }
-  else if (option[STRCASECMP])
-    // Without option c only the unbounded helper is written.
-    comparison = option[COMP]
-      ? "charmap[(unsigned char) *str] == *resword && !strncasecmp (str + 1, resword + 1, len - 1)"
-      : "charmap[(unsigned char) *str] == *resword && !strcasecmp (str + 1, resword + 1)";
+    comparison = bounded
+      ? formatted ("%s == *resword->%s && !%s (str + 1, resword->%s + 1, len - 1)",
+                   first_char_text (), key_name, function, key_name)
+      : formatted ("%s == *resword->%s && !%s (str + 1, resword->%s + 1)",
+                   first_char_text (), key_name, function, key_name);
   else
-    comparison = option[COMP]
-      ? "*str == *resword && !strncmp (str + 1, resword + 1, len - 1)"
-      : "*str == *resword && !strcmp (str + 1, resword + 1)";
-  if (needs_length_guard ())
+    comparison = bounded
+      ? formatted ("%s == *resword && !%s (str + 1, resword + 1, len - 1)",
+                   first_char_text (), function)
+      : formatted ("%s == *resword && !%s (str + 1, resword + 1)",
+                   first_char_text (), function);
+  if (needs_length_guard (bounded))
     comparison += pointer_mode ()
-      ? std::string (" && len == strlen (resword->") + option.key_name () + ")"
-      : std::string (" && len == strlen (resword)");
+      ? formatted (" && len == strlen (resword->%s)", key_name)
+      : " && len == strlen (resword)";
 
   output_lookup_prologue ();
 
@@ -1524,17 +1566,15 @@ Key_List::output_switch (int use_keyword_table)
                                 field_width, temp->hash_value - base,
                                 string_literal_body (temp->key).c_str ());
             }
-          const char *string_comparison = option[COMP] && option[STRCASECMP]
-            ? "strncasecmp (s + 1, str + 1, len - 1)"
-            : option[STRCASECMP] ? "strcasecmp (s + 1, str + 1)"
-            : "strcmp (s + 1, str + 1)";
           // The function returns a pointer: the keyword found, not a truth
-          // value.
+          // value.  This form bounds its comparison only under option I too.
+          const bool plain_bounded = option[COMP] && option[STRCASECMP];
           ACE_OS::printf ("                default: return 0;\n                }\n              ");
-          ACE_OS::printf ("return %s == *s && !%s%s ? s : 0;\n            }\n",
-                          first_char_text (), string_comparison,
-                          option[COMP] && option[STRCASECMP] && !option[LENTABLE]
-                          ? " && len == strlen (s)" : "");
+          ACE_OS::printf (plain_bounded
+                          ? "return %s == *s && !%s (s + 1, str + 1, len - 1)%s ? s : 0;\n            }\n"
+                          : "return %s == *s && !%s (s + 1, str + 1)%s ? s : 0;\n            }\n",
+                          first_char_text (), comparison_function (plain_bounded),
+                          needs_length_guard (plain_bounded) ? " && len == strlen (s)" : "");
         }
       block = end;
     }
@@ -1621,14 +1661,7 @@ Key_List::search_output_head ()
                 "option -S has no effect with -%c, the search reads the keyword table\n",
                 option[BINARYSEARCH] ? 'B' : 'b'));
 
-  ACE_OS::printf ("%s\n", include_src);
-  if (!option[SKIPSTRINGH])
-    ACE_OS::printf ("#include <string.h>\n");
-  if (option[TYPE] && !option[NOTYPE])
-    ACE_OS::printf ("%s;\n", array_type);
-  output_min_max ();
-  if (option[STRCASECMP])
-    output_strcasecmp ();
+  output_prologue ();
 
   // The search returns the address of an entry; outside pointer mode
   // return_type names a string, so the entry type is spelled out.
@@ -1645,49 +1678,30 @@ Key_List::search_output_head ()
                     Options::class_name (), qualifier, result_type.c_str (),
                     Options::function_name ());
   if (option[GLOBAL])
-    search_tables ();
-  // In C an inline definition of a function with external linkage may not
-  // hold the static keyword table.
-  if (option[INLINE] && option[CPLUSPLUS])
-    ACE_OS::printf ("inline\n");
-  ACE_OS::printf ("%s%s\n", qualifier, result_type.c_str ());
-  if (option[CPLUSPLUS])
-    ACE_OS::printf ("%s::", Options::class_name ());
-  if (option[ANSI])
-    ACE_OS::printf ("%s (const char *str)\n{\n", Options::function_name ());
-  else
-    ACE_OS::printf ("%s (str)\n     char *str;\n{\n", Options::function_name ());
+    output_length_and_keyword_tables ();
+  output_lookup_head (qualifier, result_type.c_str (), false);
   if (!option[GLOBAL])
-    search_tables ();
-}
-
-// The length table is written for option l although the search never reads it.
-void
-Key_List::search_tables ()
-{
-  if (option[LENTABLE])
-    output_keylength_table ();
-  output_keyword_table ();
+    output_length_and_keyword_tables ();
 }
 
 int
 Key_List::output_binary_search_function ()
 {
   search_output_head ();
-  ACE_OS::printf ("int first = 0, last = 0, middle;\n");
-  ACE_OS::printf ("%s*base;\n", struct_tag);
-  ACE_OS::printf ("\nlast = %d;\n", total_keywords - 1);
-  ACE_OS::printf ("while (last >= first)\n");
-  ACE_OS::printf ("\t{\n");
-  ACE_OS::printf ("\t   middle = (last + first) / 2;\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) == 0)\n      break;\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[middle].opname_, str) < 0)\n      first = middle + 1;\n");
-  ACE_OS::printf ("\t   else last = middle - 1;\n");
-  ACE_OS::printf ("\t}\n");
-  ACE_OS::printf ("if (last < first)\n  return 0;\n");
-  ACE_OS::printf ("else\n  return (&wordlist[middle]);\n}\n");
-  if (has_trailing_code)
-    output_trailing_code ();
+  ACE_OS::printf ("int first = 0, last = 0, middle;\n"
+                  "%s*base;\n"
+                  "\nlast = %d;\n"
+                  "while (last >= first)\n"
+                  "\t{\n"
+                  "\t   middle = (last + first) / 2;\n"
+                  "\t   if (strcmp (wordlist[middle].opname_, str) == 0)\n      break;\n"
+                  "\t   if (strcmp (wordlist[middle].opname_, str) < 0)\n      first = middle + 1;\n"
+                  "\t   else last = middle - 1;\n"
+                  "\t}\n"
+                  "if (last < first)\n  return 0;\n"
+                  "else\n  return (&wordlist[middle]);\n}\n",
+                  struct_tag, total_keywords - 1);
+  output_end ();
   return 0;
 }
 
@@ -1700,12 +1714,11 @@ Key_List::output_linear_search_function ()
     ACE_OS::printf ("for (int i=0; i<=%d; i++)", total_keywords - 1);
   else
     ACE_OS::printf ("int i;\n\nfor (i=0; i<=%d; i++)", total_keywords - 1);
-  ACE_OS::printf ("\t{\n");
-  ACE_OS::printf ("\t   if (strcmp (wordlist[i].opname_, str) == 0)\n");
-  ACE_OS::printf ("\t        return &wordlist[i];\n");
-  ACE_OS::printf ("\t}\n");
-  ACE_OS::printf ("return 0;\n}\n");
-  if (has_trailing_code)
-    output_trailing_code ();
+  ACE_OS::printf ("\t{\n"
+                  "\t   if (strcmp (wordlist[i].opname_, str) == 0)\n"
+                  "\t        return &wordlist[i];\n"
+                  "\t}\n"
+                  "return 0;\n}\n");
+  output_end ();
   return 0;
 }

@@ -78,8 +78,11 @@ private:
 
   List_Node *merge (List_Node *list_1, List_Node *list_2);
   List_Node *merge_sort (List_Node *list);
+  void output_prologue ();
+  void output_length_and_keyword_tables ();
+  int output_array_tables ();
   void search_output_head ();
-  void search_tables ();
+  void output_end ();
 
   char *special_input (char terminator);
   char *save_include_src ();
@@ -97,7 +100,6 @@ private:
   void output_switch (int use_keyword_table);
   void output_switch_case (List_Node *group, const char *comparison,
                            int use_keyword_table);
-  void output_trailing_code ();
 };
 
 #endif
