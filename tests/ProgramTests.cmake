@@ -1,9 +1,21 @@
+# How a program's tests are registered; called from the program's test directory.
 set(CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run_case.py)
+
+# add_unit_tests(PROGRAM): the GoogleTest files unit/*_test.cpp, linked with PROGRAM_core into
+# one executable whose tests are discovered one by one.
+function(add_unit_tests program)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*_test.cpp)
+  if(sources)
+    add_executable(${program}_unit_tests ${sources})
+    target_link_libraries(${program}_unit_tests PRIVATE ${program}_core GTest::gtest_main)
+    gtest_discover_tests(${program}_unit_tests DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()
 
 # add_case_tests(PROGRAM LABEL DIRECTORY)
 # Every directory below DIRECTORY is a case of the target PROGRAM (see run_case.py), the test
 # PROGRAM.LABEL.NAME; a case holding a `rows` table is one test per row, PROGRAM.LABEL.NAME.ROW.
-# The calling directory is the program's test directory, the home of its fixtures and stand-ins.
+# The calling directory is the home of the cases' shared fixtures and stand-ins.
 function(add_case_tests program label directory)
   file(GLOB case_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${directory}/*)
   foreach(case_dir IN LISTS case_dirs)
