@@ -259,73 +259,80 @@ def check_reaped(pid_file):
     return "process %d was left %s" % (pid, "unreaped" if state == "Z" else "running")
 
 
-def run_program(program, args, case, cwd, env, tmp):
-    """Runs the program as the case's run directives say; returns (status, stdout, stderr, failures)."""
-    failures = []
-    run_dir = cwd
-    limits = []
-    unprivileged = False
-    removed_dir = None
-    stdout_path = os.path.join(tmp, "stdout")
-    moment = None
-    reaped = None
-    for words in (line.split(" ") for line in case.lines("run")):
-        if words[0] == "user":
-            if os.geteuid() != 0:
-                raise NeedsRoot()
-            unprivileged = True
-            os.chmod(tmp, 0o755)
-            os.chmod(cwd, 0o777)
-        elif words[0] == "fsize":
-            limits.append(int(words[1]))
-        elif words[0] == "stdout":
-            stdout_path = words[1]
-        elif words[0] == "gone":
-            run_dir = removed_dir = os.path.join(cwd, words[1])
-            os.mkdir(removed_dir)
-        elif words[0] == "signal":
-            moment = (words[1], words[2])
-        elif words[0] == "reaped":
-            reaped = os.path.join(cwd, words[1])
-        else:
-            raise BadCase("unknown run line: " + " ".join(words))
+class RunPlan:
+    """How the program is run, as the case's run directives say."""
 
-    def prepare_child():
-        for limit in limits:
+    def __init__(self, case, cwd, tmp):
+        self.run_dir = cwd
+        self.limits = []
+        self.unprivileged = False
+        self.removed_dir = None
+        self.stdout_path = os.path.join(tmp, "stdout")
+        self.moment = None
+        self.reaped = None
+        for words in (line.split(" ") for line in case.lines("run")):
+            if words[0] == "user":
+                if os.geteuid() != 0:
+                    raise NeedsRoot()
+                self.unprivileged = True
+                os.chmod(tmp, 0o755)
+                os.chmod(cwd, 0o777)
+            elif words[0] == "fsize":
+                self.limits.append(int(words[1]))
+            elif words[0] == "stdout":
+                self.stdout_path = words[1]
+            elif words[0] == "gone":
+                self.run_dir = self.removed_dir = os.path.join(cwd, words[1])
+                os.mkdir(self.removed_dir)
+            elif words[0] == "signal":
+                self.moment = (words[1], words[2])
+            elif words[0] == "reaped":
+                self.reaped = os.path.join(cwd, words[1])
+            else:
+                raise BadCase("unknown run line: " + " ".join(words))
+
+    def prepare_child(self):
+        for limit in self.limits:
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
-        if removed_dir:
-            os.rmdir(removed_dir)
-        if unprivileged:
+        if self.removed_dir:
+            os.rmdir(self.removed_dir)
+        if self.unprivileged:
             os.setgroups([])
             os.setgid(UNPRIVILEGED_ID)
             os.setuid(UNPRIVILEGED_ID)
 
-    if reaped:
+
+def run_program(program, args, case, cwd, env, tmp):
+    """Runs the program for the case; returns (status, stdout, stderr, failures)."""
+    failures = []
+    plan = RunPlan(case, cwd, tmp)
+    if plan.reaped:
         ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    in_path = os.path.join(case.path, "input")
+    if not case.has("input"):
+        in_path = os.path.join(tmp, "input")
+        open(in_path, "wb").close()
     err_path = os.path.join(tmp, "stderr")
-    stdin = open(os.path.join(case.path, "input"), "rb") if case.has("input") else subprocess.DEVNULL
-    with open(stdout_path, "wb") as out, open(err_path, "wb") as err:
-        process = subprocess.Popen([os.path.basename(program)] + args, executable=program, cwd=run_dir,
-                                   env=env, stdin=stdin, stdout=out, stderr=err, preexec_fn=prepare_child)
-        if moment and not wait_for_signal_moment(process, cwd, *moment):
-            failures.append("the program ended before %s appeared" % moment[1])
+    with open(in_path, "rb") as stdin, open(plan.stdout_path, "wb") as out, open(err_path, "wb") as err:
+        process = subprocess.Popen([os.path.basename(program)] + args, executable=program, cwd=plan.run_dir,
+                                   env=env, stdin=stdin, stdout=out, stderr=err, preexec_fn=plan.prepare_child)
+        if plan.moment and not wait_for_signal_moment(process, cwd, *plan.moment):
+            failures.append("the program ended before %s appeared" % plan.moment[1])
         try:
             process.wait(timeout=TIMEOUT_SECONDS)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
             failures.append("the program did not end within %d s" % TIMEOUT_SECONDS)
-    if stdin != subprocess.DEVNULL:
-        stdin.close()
-    if reaped:
-        problem = check_reaped(reaped)
+    if plan.reaped:
+        problem = check_reaped(plan.reaped)
         if problem:
             failures.append(problem)
     with open(err_path, "rb") as f:
         err_bytes = f.read()
     out_bytes = b""
-    if stdout_path.startswith(tmp):
-        with open(stdout_path, "rb") as f:
+    if plan.stdout_path.startswith(tmp):
+        with open(plan.stdout_path, "rb") as f:
             out_bytes = f.read()
     return process.returncode, out_bytes, err_bytes, failures
 
