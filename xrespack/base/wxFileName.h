@@ -19,8 +19,6 @@ public:
     // directory that cannot be determined.
     bool Normalize();
 
-    bool IsAbsolute() const;
-
     std::string GetFullPath() const;
     const std::string& GetName() const { return name; }
     std::string GetFullName() const;

@@ -347,19 +347,6 @@ bool wxXmlDocument::Load(const std::string& fileName, const std::string& textEnc
     return true;
 }
 
-bool wxXmlDocument::Save(const std::string& fileName) const
-{
-    if (!root) {
-        wxLogError("can't save an empty XML document to '" + fileName + "'");
-        return false;
-    }
-    wxFFile file;
-    if (!file.Open(fileName, "wb"))
-        return false;
-    bool written = file.Write(Serialize(root.get()));
-    return file.Close() && written;
-}
-
 bool wxXmlDocument::Save(wxFileOutputStream& stream) const
 {
     if (!root) {

@@ -27,13 +27,12 @@ public:
     // On failure logs "can't open file '%s'" or "XML parsing error: '%s' at
     // line %d in file '%s'", and the document is empty.
     bool Load(const std::string& fileName, const std::string& encoding = "UTF-8");
-    // Writes the tree so that loading the file gives the same tree back;
-    // false (and logged) when the file cannot be written in full.
-    bool Save(const std::string& fileName) const;
-    // The same text, written to the stream (which stays open).
+    // Writes the tree to the stream (which stays open) so that loading the
+    // file gives the same tree back; false (and logged) when it cannot be
+    // written in full.
     bool Save(wxFileOutputStream& stream) const;
 
-    bool IsOk() const { return root != nullptr; }
+    // Null while nothing is loaded.
     wxXmlNode* GetRoot() const { return root.get(); }
 
 private:
