@@ -1,7 +1,6 @@
 #include "GeneratedFile.h"
 
 #include "WorkFileName.h"
-#include "base/FileEntry.h"
 #include "base/FileFunctions.h"
 #include "base/InterruptCleanup.h"
 #include "base/wxLog.h"

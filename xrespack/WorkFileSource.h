@@ -1,7 +1,7 @@
 #ifndef XRESPACK_WORKFILESOURCE_H
 #define XRESPACK_WORKFILESOURCE_H
 
-#include "base/FileEntry.h"
+#include "base/FileFunctions.h"
 
 #include <string>
 

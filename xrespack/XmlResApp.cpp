@@ -4,7 +4,6 @@
 #include "FileReferences.h"
 #include "GeneratedFile.h"
 #include "WorkFileName.h"
-#include "base/FileEntry.h"
 #include "base/FileFunctions.h"
 #include "base/InterruptCleanup.h"
 #include "base/wxCmdLineParser.h"
