@@ -1,6 +1,6 @@
 #include "GeneratedFile.h"
 
-#include "WorkFileName.h"
+#include "WorkFiles.h"
 #include "base/FileFunctions.h"
 #include "base/InterruptCleanup.h"
 #include "base/wxLog.h"

@@ -3,7 +3,6 @@
 #include "ClassHeaderWriter.h"
 #include "FileReferences.h"
 #include "GeneratedFile.h"
-#include "WorkFileName.h"
 #include "base/FileFunctions.h"
 #include "base/InterruptCleanup.h"
 #include "base/wxCmdLineParser.h"
@@ -16,7 +15,6 @@
 #include "base/wxXmlDocument.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -300,58 +298,6 @@ void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& w
     });
 }
 
-std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileSource& source, wxFile* file)
-{
-    std::string flatName = name;
-    std::replace_if(
-        flatName.begin(), flatName.end(),
-        [](char c) { return c == ':' || c == '/' || c == '\\' || c == '*' || c == '?'; }, '_');
-
-    const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
-    for (long counter = -1;; ++counter)
-    {
-        const std::string candidate = WorkFileName(outputName, flatName, counter);
-        const auto made = workFileRecords.find(candidate);
-        if (made != workFileRecords.end())
-        {
-            if (made->second.source == source)
-                return candidate;
-            continue;
-        }
-        // Made exclusively: any entry of that name, a link or a directory
-        // included, is someone else's and is never written through.
-        const std::string path = WorkFilePath(candidate);
-        SignalBlock block;
-        if (file->Create(path))
-        {
-            InterruptCleanup::AddFile(path);
-            workFileRecords[candidate] = WorkFileRecord{source, true};
-            return candidate;
-        }
-        if (errno == EEXIST)
-            continue;
-        wxLogSysError("can't open file '" + path + "'");
-        workFileRecords[candidate] = WorkFileRecord{source, false};
-        exitCode = 1;
-        return candidate;
-    }
-}
-
-void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
-{
-    for (const std::string& workFile : workFiles)
-    {
-        const auto made = workFileRecords.find(workFile);
-        if (made == workFileRecords.end() || !made->second.onDisk)
-            continue;
-        const std::string path = WorkFilePath(workFile);
-        SignalBlock block;
-        wxRemoveFile(path);
-        InterruptCleanup::RemoveFile(path);
-        made->second.onDisk = false;
-    }
-}
-
 bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)
 {
     if (verboseMode)
@@ -361,9 +307,4 @@ bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)
     wxLogError("Error parsing file " + path);
     exitCode = 1;
     return false;
-}
-
-std::string XmlResApp::WorkFilePath(const std::string& workFile) const
-{
-    return JoinPath(outputDir, workFile);
 }

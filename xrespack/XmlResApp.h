@@ -3,7 +3,7 @@
 
 #include "OutputGuard.h"
 #include "WindowClassRecord.h"
-#include "WorkFileSource.h"
+#include "WorkFiles.h"
 #include "base/wxAppConsole.h"
 
 #include <cstdint>
