@@ -41,7 +41,7 @@ std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileS
         flatName.begin(), flatName.end(),
         [](char c) { return c == ':' || c == '/' || c == '\\' || c == '*' || c == '?'; }, '_');
 
-    const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
+    const std::string outputName = OutputName();
     for (long counter = -1;; ++counter)
     {
         const std::string candidate = WorkFileName(outputName, flatName, counter);

@@ -128,10 +128,7 @@ bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
             return false;
         }
         outputFile = fileName.GetFullPath();
-        const size_t separator = outputFile.rfind(wxFILE_SEP_PATH);
-        // A file in the root directory keeps "/" as its directory.
-        if (separator != std::string::npos)
-            outputDir = outputFile.substr(0, std::max<size_t>(separator, 1));
+        outputDir = fileName.GetPath();
     }
     if (outputDir.empty())
         outputDir = ".";
@@ -169,6 +166,17 @@ void XmlResApp::AddInputFiles(const std::string& pattern)
     }
     for (; !match.empty(); match = wxFindNextFile())
         inputFiles.push_back(match);
+}
+
+std::string XmlResApp::OutputName() const
+{
+    return wxFileName(outputFile).GetFullName();
+}
+
+void XmlResApp::ShowProgress(const std::string& text) const
+{
+    if (verboseMode)
+        std::fputs((text + "...\n").c_str(), stdout);
 }
 
 void XmlResApp::BuildPackage()
@@ -216,7 +224,7 @@ bool XmlResApp::GuardOutputs()
             return false;
     }
     else if (!outputGuard.Add("output file", outputFile) ||
-             (headerOutput && !outputGuard.Add("C++ header", HeaderStem(outputFile) + ".h")))
+             (headerOutput && !outputGuard.Add("C++ header", HeaderStem() + ".h")))
         return false;
 
     for (const std::string& input : inputFiles)
@@ -283,8 +291,7 @@ void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& w
     ForEachReference(node, [&](wxXmlNode* child) {
         const std::string reference = child->GetContent();
         const std::string source = ReferenceSource(reference, inputDir);
-        if (verboseMode)
-            std::fputs(("adding     " + source + "...\n").c_str(), stdout);
+        ShowProgress("adding     " + source);
         if (GuardReference(source))
             return;
 
@@ -300,8 +307,7 @@ void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& w
 
 bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)
 {
-    if (verboseMode)
-        std::fputs(("processing " + path + "...\n").c_str(), stdout);
+    ShowProgress("processing " + path);
     if (doc.Load(path, "UTF-8"))
         return true;
     wxLogError("Error parsing file " + path);

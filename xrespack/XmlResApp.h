@@ -33,6 +33,12 @@ public:
     // Appends the files that one input pattern matches.
     void AddInputFiles(const std::string& pattern);
 
+    // The output file's name without its directory.
+    std::string OutputName() const;
+    // In verbose mode, writes text and "...", as a line of plain text, to
+    // standard output.
+    void ShowProgress(const std::string& text) const;
+
     // Build: work files are made from the inputs, packed by the chosen
     // writer when nothing failed, and removed again in every case.
     void BuildPackage();
@@ -68,6 +74,8 @@ public:
     void WriteZipArchive(const std::vector<std::string>& workFiles);
     void WriteCppSource(const std::vector<std::string>& workFiles);
     void WriteClassHeader();
+    // The header's name without ".h": the output file's name up to its last ".".
+    std::string HeaderStem() const;
     void WritePythonSource(const std::vector<std::string>& workFiles);
 
     // The list of translatable strings.

@@ -7,8 +7,6 @@
 #include "base/wxFFile.h"
 #include "base/wxLog.h"
 
-#include <cstdio>
-
 namespace {
 
 // An archive without members: its end record alone.
@@ -42,8 +40,7 @@ std::vector<std::string> ZipCommand(const std::string& archive, const std::vecto
 
 void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
 {
-    if (verboseMode)
-        std::fputs(("compressing " + outputFile + "...\n").c_str(), stdout);
+    ShowProgress("compressing " + outputFile);
 
     // zip adds to an archive that is there and gives a name without an
     // extension ".zip"; so it fills an empty archive of our own under a free

@@ -10,7 +10,7 @@
 
 std::string JoinPath(const std::string& dir, const std::string& name)
 {
-    if (!dir.empty() && dir.back() == wxFILE_SEP_PATH)
+    if (dir.empty() || dir.back() == wxFILE_SEP_PATH)
         return dir + name;
     return dir + wxFILE_SEP_PATH + name;
 }

@@ -6,7 +6,8 @@
 
 constexpr char wxFILE_SEP_PATH = '/';
 
-// dir, the separator unless dir ends in one, and name.
+// dir, the separator unless dir ends in one, and name; an empty dir, the
+// current directory, gives name alone.
 std::string JoinPath(const std::string& dir, const std::string& name);
 
 // True for an existing plain file (a directory does not count).
