@@ -78,10 +78,7 @@ bool IsCatalogNumber(const std::string& text)
 void XmlResApp::WriteStringCatalog()
 {
     if (!GuardOutputs())
-    {
-        exitCode = 1;
         return;
-    }
     const std::vector<std::string> strings = CollectStringsFromInputs();
     if (outputGuard.ClashFound())
         return;

@@ -182,10 +182,7 @@ void XmlResApp::ShowProgress(const std::string& text) const
 void XmlResApp::BuildPackage()
 {
     if (!GuardOutputs())
-    {
-        exitCode = 1;
         return;
-    }
     const std::vector<std::string> workFiles = PrepareInputs();
     // An output that is also read is neither removed nor written.
     if (outputGuard.ClashFound())
@@ -218,19 +215,17 @@ void XmlResApp::BuildPackage()
 
 bool XmlResApp::GuardOutputs()
 {
+    bool kept;
     if (catalogOutput)
-    {
-        if (!outputFile.empty() && !outputGuard.Add("string list file", outputFile))
-            return false;
-    }
-    else if (!outputGuard.Add("output file", outputFile) ||
-             (headerOutput && !outputGuard.Add("C++ header", HeaderStem() + ".h")))
-        return false;
-
-    for (const std::string& input : inputFiles)
-        if (outputGuard.Clashes(input, "the input file '" + input + "'"))
-            return false;
-    return true;
+        kept = outputFile.empty() || outputGuard.Add("string list file", outputFile);
+    else
+        kept = outputGuard.Add("output file", outputFile) &&
+               (!headerOutput || outputGuard.Add("C++ header", HeaderStem() + ".h"));
+    for (size_t i = 0; kept && i < inputFiles.size(); ++i)
+        kept = !outputGuard.Clashes(inputFiles[i], "the input file '" + inputFiles[i] + "'");
+    if (!kept)
+        exitCode = 1;
+    return kept;
 }
 
 bool XmlResApp::GuardReference(const std::string& source)

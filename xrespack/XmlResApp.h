@@ -42,8 +42,8 @@ public:
     // Build: work files are made from the inputs, packed by the chosen
     // writer when nothing failed, and removed again in every case.
     void BuildPackage();
-    // Refuses, before any file is made, an output that is no plain file or is
-    // the same file as an input or another output.
+    // Refuses, before any file is made and with exitCode 1, an output that is
+    // no plain file or is the same file as an input or another output.
     bool GuardOutputs();
     // True, with exitCode 1, when the referenced file is one of the outputs.
     bool GuardReference(const std::string& source);
