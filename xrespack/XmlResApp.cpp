@@ -267,13 +267,8 @@ std::vector<std::string> XmlResApp::PrepareInputs()
 
         wxFile file;
         const std::string workFile = MakeInternalName(path, WorkFileSource::Of(path, true), &file);
-        if (file.IsOpened())
-        {
-            wxFileOutputStream output(file);
-            const bool saved = doc.Save(output);
-            if (!output.Close() || !saved)
-                exitCode = 1;
-        }
+        if (file.IsOpened() && !doc.Save(file))
+            exitCode = 1;
         workFiles.push_back(workFile);
         inputWorkFiles.push_back(workFile);
     }

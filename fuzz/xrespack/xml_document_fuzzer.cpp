@@ -5,7 +5,6 @@
 // every saved file.
 #include "FuzzWorkDir.h"
 #include "base/wxFile.h"
-#include "base/wxFileOutputStream.h"
 #include "base/wxXmlDocument.h"
 
 #include <cstdio>
@@ -53,11 +52,7 @@ bool SaveAs(const wxXmlDocument& doc, const std::string& path)
 {
     std::remove(path.c_str());
     wxFile file;
-    if (!file.Create(path))
-        return false;
-    wxFileOutputStream output(file);
-    const bool saved = doc.Save(output);
-    return output.Close() && saved;
+    return file.Create(path) && doc.Save(file);
 }
 
 } // namespace

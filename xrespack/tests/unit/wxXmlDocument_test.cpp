@@ -1,7 +1,6 @@
 #include "base/wxXmlDocument.h"
 
 #include "base/wxFile.h"
-#include "base/wxFileOutputStream.h"
 #include "FileSizeLimit.h"
 #include "StderrOf.h"
 #include "TempDir.h"
@@ -42,11 +41,7 @@ bool SaveAs(const wxXmlDocument& doc, const std::string& path)
 {
     std::remove(path.c_str());
     wxFile file;
-    if (!file.Create(path))
-        return false;
-    wxFileOutputStream output(file);
-    const bool saved = doc.Save(output);
-    return output.Close() && saved;
+    return file.Create(path) && doc.Save(file);
 }
 
 class XmlDocument : public testing::Test
@@ -348,19 +343,20 @@ TEST_F(XmlDocument, RewrittenContentSurvivesSaving)
 
 TEST_F(XmlDocument, SaveFailuresAreReported)
 {
-    wxFile file;
-    ASSERT_TRUE(file.Create(dir / "x.xrc"));
-    wxFileOutputStream output(file);
-    std::string log = StderrOf([&] { EXPECT_FALSE(doc.Save(output)); });
+    wxFile empty;
+    ASSERT_TRUE(empty.Create(dir / "empty.xrc"));
+    std::string log = StderrOf([&] { EXPECT_FALSE(doc.Save(empty)); });
     EXPECT_NE(log.find("Error: can't save an empty XML document"), std::string::npos) << log;
+    EXPECT_FALSE(empty.IsOpened());
 
     ASSERT_NE(Load("<a>" + std::string(8192, 'x') + "</a>"), "failed");
+    wxFile file;
+    ASSERT_TRUE(file.Create(dir / "x.xrc"));
     {
         // Room for the captured log, not for the document.
         FileSizeLimit limit(4096);
-        log = StderrOf([&] { EXPECT_FALSE(doc.Save(output)); });
+        log = StderrOf([&] { EXPECT_FALSE(doc.Save(file)); });
     }
-    EXPECT_FALSE(output.Close());
     EXPECT_NE(log.find("Error: Write error on file '" + dir / "x.xrc" + "' (error 27: File too large)"),
               std::string::npos)
         << log;
