@@ -5,10 +5,6 @@
 
 class WindowClassRecord;
 
-// The output file's base name up to its last ".": the header's name without
-// ".h".
-std::string HeaderStem(const std::string& outputFile);
-
 // "__<stem>_h__" with every character of the stem that cannot stand in an
 // identifier made "_", so that the guard compiles and two headers such as
 // main-dialog.h and main-frame.h do not share one.

@@ -36,7 +36,7 @@ bool IsAbsoluteReference(const std::string& reference)
 
 std::string ReferenceSource(const std::string& reference, const std::string& inputDir)
 {
-    return IsAbsoluteReference(reference) || inputDir.empty() ? reference : JoinPath(inputDir, reference);
+    return IsAbsoluteReference(reference) ? reference : JoinPath(inputDir, reference);
 }
 
 void ForEachReference(wxXmlNode* node, const std::function<void(wxXmlNode* reference)>& onReference)

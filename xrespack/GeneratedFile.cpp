@@ -1,9 +1,9 @@
 #include "GeneratedFile.h"
 
-#include "WorkFileName.h"
-#include "base/FileEntry.h"
+#include "WorkFiles.h"
 #include "base/FileFunctions.h"
 #include "base/InterruptCleanup.h"
+#include "base/wxFileName.h"
 #include "base/wxLog.h"
 
 #include <algorithm>
@@ -37,16 +37,15 @@ GeneratedFile::GeneratedFile(const std::string& path, const std::vector<std::str
 {
     if (!FindTarget(path, &targetPath))
         return;
-    const size_t separator = targetPath.rfind(wxFILE_SEP_PATH);
-    const std::string dir = targetPath.substr(0, separator + 1);
-    const std::string name = targetPath.substr(separator + 1);
+    const wxFileName target(targetPath);
     for (long counter = -1;; ++counter) {
-        const std::string candidate = WorkFileName(name, temporaryText, counter);
-        if (std::find(namesInUse.begin(), namesInUse.end(), candidate) != namesInUse.end())
+        const std::string name = WorkFileName(target.GetFullName(), temporaryText, counter);
+        if (std::find(namesInUse.begin(), namesInUse.end(), name) != namesInUse.end())
             continue;
+        const std::string candidate = JoinPath(target.GetPath(), name);
         SignalBlock block;
-        if (file.Create(dir + candidate, path)) {
-            temporaryPath = dir + candidate;
+        if (file.Create(candidate, path)) {
+            temporaryPath = candidate;
             InterruptCleanup::AddFile(temporaryPath);
             ok = true;
             return;

@@ -2,6 +2,7 @@
 
 #include "GeneratedFile.h"
 #include "base/FileFunctions.h"
+#include "base/wxFileName.h"
 #include "base/wxLog.h"
 
 bool OutputGuard::Add(const std::string& role, const std::string& path)
@@ -13,10 +14,9 @@ bool OutputGuard::Add(const std::string& role, const std::string& path)
     if (!GeneratedFile::FindTarget(path, &target))
         return false;
     output.exists = GetFileIdentity(target, &output.file);
-    const size_t separator = target.rfind(wxFILE_SEP_PATH);
-    const std::string dir = separator == std::string::npos ? "." : target.substr(0, separator + 1);
-    output.dirExists = GetFileIdentity(dir, &output.dir);
-    output.name = target.substr(separator + 1);
+    const wxFileName targetName(target);
+    output.dirExists = GetFileIdentity(targetName.GetPath().empty() ? "." : targetName.GetPath(), &output.dir);
+    output.name = targetName.GetFullName();
 
     for (const Output& earlier : outputs)
         if (SameFile(earlier, output)) {

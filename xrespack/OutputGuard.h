@@ -1,7 +1,7 @@
 #ifndef XRESPACK_OUTPUTGUARD_H
 #define XRESPACK_OUTPUTGUARD_H
 
-#include "base/FileEntry.h"
+#include "base/FileFunctions.h"
 
 #include <string>
 #include <vector>

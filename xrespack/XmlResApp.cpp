@@ -3,8 +3,6 @@
 #include "ClassHeaderWriter.h"
 #include "FileReferences.h"
 #include "GeneratedFile.h"
-#include "WorkFileName.h"
-#include "base/FileEntry.h"
 #include "base/FileFunctions.h"
 #include "base/InterruptCleanup.h"
 #include "base/wxCmdLineParser.h"
@@ -17,7 +15,6 @@
 #include "base/wxXmlDocument.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -131,10 +128,7 @@ bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
             return false;
         }
         outputFile = fileName.GetFullPath();
-        const size_t separator = outputFile.rfind(wxFILE_SEP_PATH);
-        // A file in the root directory keeps "/" as its directory.
-        if (separator != std::string::npos)
-            outputDir = outputFile.substr(0, std::max<size_t>(separator, 1));
+        outputDir = fileName.GetPath();
     }
     if (outputDir.empty())
         outputDir = ".";
@@ -174,13 +168,21 @@ void XmlResApp::AddInputFiles(const std::string& pattern)
         inputFiles.push_back(match);
 }
 
+std::string XmlResApp::OutputName() const
+{
+    return wxFileName(outputFile).GetFullName();
+}
+
+void XmlResApp::ShowProgress(const std::string& text) const
+{
+    if (verboseMode)
+        std::fputs((text + "...\n").c_str(), stdout);
+}
+
 void XmlResApp::BuildPackage()
 {
     if (!GuardOutputs())
-    {
-        exitCode = 1;
         return;
-    }
     const std::vector<std::string> workFiles = PrepareInputs();
     // An output that is also read is neither removed nor written.
     if (outputGuard.ClashFound())
@@ -213,19 +215,17 @@ void XmlResApp::BuildPackage()
 
 bool XmlResApp::GuardOutputs()
 {
+    bool kept;
     if (catalogOutput)
-    {
-        if (!outputFile.empty() && !outputGuard.Add("string list file", outputFile))
-            return false;
-    }
-    else if (!outputGuard.Add("output file", outputFile) ||
-             (headerOutput && !outputGuard.Add("C++ header", HeaderStem(outputFile) + ".h")))
-        return false;
-
-    for (const std::string& input : inputFiles)
-        if (outputGuard.Clashes(input, "the input file '" + input + "'"))
-            return false;
-    return true;
+        kept = outputFile.empty() || outputGuard.Add("string list file", outputFile);
+    else
+        kept = outputGuard.Add("output file", outputFile) &&
+               (!headerOutput || outputGuard.Add("C++ header", HeaderStem() + ".h"));
+    for (size_t i = 0; kept && i < inputFiles.size(); ++i)
+        kept = !outputGuard.Clashes(inputFiles[i], "the input file '" + inputFiles[i] + "'");
+    if (!kept)
+        exitCode = 1;
+    return kept;
 }
 
 bool XmlResApp::GuardReference(const std::string& source)
@@ -267,13 +267,8 @@ std::vector<std::string> XmlResApp::PrepareInputs()
 
         wxFile file;
         const std::string workFile = MakeInternalName(path, WorkFileSource::Of(path, true), &file);
-        if (file.IsOpened())
-        {
-            wxFileOutputStream output(file);
-            const bool saved = doc.Save(output);
-            if (!output.Close() || !saved)
-                exitCode = 1;
-        }
+        if (file.IsOpened() && !doc.Save(file))
+            exitCode = 1;
         workFiles.push_back(workFile);
         inputWorkFiles.push_back(workFile);
     }
@@ -286,8 +281,7 @@ void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& w
     ForEachReference(node, [&](wxXmlNode* child) {
         const std::string reference = child->GetContent();
         const std::string source = ReferenceSource(reference, inputDir);
-        if (verboseMode)
-            std::fputs(("adding     " + source + "...\n").c_str(), stdout);
+        ShowProgress("adding     " + source);
         if (GuardReference(source))
             return;
 
@@ -301,70 +295,12 @@ void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& w
     });
 }
 
-std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileSource& source, wxFile* file)
-{
-    std::string flatName = name;
-    std::replace_if(
-        flatName.begin(), flatName.end(),
-        [](char c) { return c == ':' || c == '/' || c == '\\' || c == '*' || c == '?'; }, '_');
-
-    const std::string outputName = outputFile.substr(outputFile.rfind(wxFILE_SEP_PATH) + 1);
-    for (long counter = -1;; ++counter)
-    {
-        const std::string candidate = WorkFileName(outputName, flatName, counter);
-        const auto made = workFileRecords.find(candidate);
-        if (made != workFileRecords.end())
-        {
-            if (made->second.source == source)
-                return candidate;
-            continue;
-        }
-        // Made exclusively: any entry of that name, a link or a directory
-        // included, is someone else's and is never written through.
-        const std::string path = WorkFilePath(candidate);
-        SignalBlock block;
-        if (file->Create(path))
-        {
-            InterruptCleanup::AddFile(path);
-            workFileRecords[candidate] = WorkFileRecord{source, true};
-            return candidate;
-        }
-        if (errno == EEXIST)
-            continue;
-        wxLogSysError("can't open file '" + path + "'");
-        workFileRecords[candidate] = WorkFileRecord{source, false};
-        exitCode = 1;
-        return candidate;
-    }
-}
-
-void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
-{
-    for (const std::string& workFile : workFiles)
-    {
-        const auto made = workFileRecords.find(workFile);
-        if (made == workFileRecords.end() || !made->second.onDisk)
-            continue;
-        const std::string path = WorkFilePath(workFile);
-        SignalBlock block;
-        wxRemoveFile(path);
-        InterruptCleanup::RemoveFile(path);
-        made->second.onDisk = false;
-    }
-}
-
 bool XmlResApp::LoadInput(const std::string& path, wxXmlDocument& doc)
 {
-    if (verboseMode)
-        std::fputs(("processing " + path + "...\n").c_str(), stdout);
+    ShowProgress("processing " + path);
     if (doc.Load(path, "UTF-8"))
         return true;
     wxLogError("Error parsing file " + path);
     exitCode = 1;
     return false;
-}
-
-std::string XmlResApp::WorkFilePath(const std::string& workFile) const
-{
-    return JoinPath(outputDir, workFile);
 }

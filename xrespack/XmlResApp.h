@@ -3,7 +3,7 @@
 
 #include "OutputGuard.h"
 #include "WindowClassRecord.h"
-#include "WorkFileSource.h"
+#include "WorkFiles.h"
 #include "base/wxAppConsole.h"
 
 #include <cstdint>
@@ -33,11 +33,17 @@ public:
     // Appends the files that one input pattern matches.
     void AddInputFiles(const std::string& pattern);
 
+    // The output file's name without its directory.
+    std::string OutputName() const;
+    // In verbose mode, writes text and "...", as a line of plain text, to
+    // standard output.
+    void ShowProgress(const std::string& text) const;
+
     // Build: work files are made from the inputs, packed by the chosen
     // writer when nothing failed, and removed again in every case.
     void BuildPackage();
-    // Refuses, before any file is made, an output that is no plain file or is
-    // the same file as an input or another output.
+    // Refuses, before any file is made and with exitCode 1, an output that is
+    // no plain file or is the same file as an input or another output.
     bool GuardOutputs();
     // True, with exitCode 1, when the referenced file is one of the outputs.
     bool GuardReference(const std::string& source);
@@ -68,6 +74,8 @@ public:
     void WriteZipArchive(const std::vector<std::string>& workFiles);
     void WriteCppSource(const std::vector<std::string>& workFiles);
     void WriteClassHeader();
+    // The header's name without ".h": the output file's name up to its last ".".
+    std::string HeaderStem() const;
     void WritePythonSource(const std::vector<std::string>& workFiles);
 
     // The list of translatable strings.

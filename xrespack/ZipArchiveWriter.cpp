@@ -1,12 +1,11 @@
-#include "XmlResApp.h"
+#include "ZipArchiveWriter.h"
 
 #include "GeneratedFile.h"
+#include "XmlResApp.h"
 #include "base/FileFunctions.h"
 #include "base/wxExecute.h"
 #include "base/wxFFile.h"
 #include "base/wxLog.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -26,10 +25,22 @@ bool HoldsMoreThanTheEmptyArchive(const std::string& path)
 
 } // namespace
 
+std::vector<std::string> ZipCommand(const std::string& archive, const std::vector<std::string>& workFiles,
+                                    bool verbose)
+{
+    std::vector<std::string> command = {"zip", "-9", "-j"};
+    if (!verbose)
+        command.push_back("-q");
+    command.push_back(archive);
+    for (const std::string& workFile : workFiles)
+        // zip would read a leading "-" as an option; with -j the "./" is not stored.
+        command.push_back(workFile.compare(0, 1, "-") == 0 ? "./" + workFile : workFile);
+    return command;
+}
+
 void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
 {
-    if (verboseMode)
-        std::fputs(("compressing " + outputFile + "...\n").c_str(), stdout);
+    ShowProgress("compressing " + outputFile);
 
     // zip adds to an archive that is there and gives a name without an
     // extension ".zip"; so it fills an empty archive of our own under a free
@@ -42,14 +53,7 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
         return;
     }
 
-    std::vector<std::string> command = {"zip", "-9", "-j"};
-    if (!verboseMode)
-        command.push_back("-q");
-    command.push_back(archive.GetTemporaryPath());
-    for (const std::string& workFile : workFiles)
-        // zip would read a leading "-" as an option; with -j the "./" is not stored.
-        command.push_back(workFile.compare(0, 1, "-") == 0 ? "./" + workFile : workFile);
-
+    const std::vector<std::string> command = ZipCommand(archive.GetTemporaryPath(), workFiles, verboseMode);
     const std::string previousDir = wxGetCwd();
     // The work-file names are relative to the output directory; elsewhere zip
     // would pack whatever lies there under those names.

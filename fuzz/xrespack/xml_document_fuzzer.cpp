@@ -1,9 +1,10 @@
-// Loads one resource file as XML; a document that loads must save, and the
-// saved file must load back to the same tree. Except where a name holds a
+// Loads one resource file as XML; a document that loads must save as a build
+// saves it, into a file made for it, and the saved file must load back to the same tree. Except where a name holds a
 // character beyond ASCII: expat takes a few of them (U+00AA, U+00B5, U+00BA)
 // for name characters in ISO-8859-1 input but not in UTF-8, the encoding of
 // every saved file.
 #include "FuzzWorkDir.h"
+#include "base/wxFile.h"
 #include "base/wxXmlDocument.h"
 
 #include <cstdio>
@@ -47,6 +48,13 @@ bool HasNamesBeyondAscii(const wxXmlNode* node)
     return false;
 }
 
+bool SaveAs(const wxXmlDocument& doc, const std::string& path)
+{
+    std::remove(path.c_str());
+    wxFile file;
+    return file.Create(path) && doc.Save(file);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wxXmlDocument doc;
     if (!doc.Load(dir / "input.xrc", "UTF-8"))
         return 0;
-    if (!doc.Save(dir / "saved.xrc"))
+    if (!SaveAs(doc, dir / "saved.xrc"))
     {
         std::fputs("a loaded document could not be saved\n", stderr);
         std::abort();

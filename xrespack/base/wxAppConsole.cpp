@@ -1,22 +1,11 @@
 #include "base/wxAppConsole.h"
 
 #include "base/wxAppInitializer.h"
-#include "base/wxFileName.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-bool wxAppConsole::OnInit()
-{
-    return true;
-}
-
-int wxAppConsole::OnExit()
-{
-    return 0;
-}
 
 bool wxAppConsole::Initialize(int& argcOrig, char** argvOrig)
 {
@@ -24,7 +13,6 @@ bool wxAppConsole::Initialize(int& argcOrig, char** argvOrig)
         return false;
     argc = argcOrig;
     argv = argvOrig;
-    appName = wxFileName(argvOrig[0]).GetName();
     return true;
 }
 
@@ -47,7 +35,5 @@ int wxEntry(int& argc, char** argv)
     std::unique_ptr<wxAppConsole> app(factory());
     if (!app || !app->Initialize(argc, argv) || !app->OnInit())
         return -1;
-    int status = app->OnRun();
-    app->OnExit();
-    return status;
+    return app->OnRun();
 }

@@ -5,6 +5,22 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace {
+
+// The switch or option in entries (const or not) whose short or long name,
+// as field picks, is name; null when there is none.
+template <class Entries>
+auto Find(Entries& entries, const char* wxCmdLineEntryDesc::*field, const std::string& name)
+    -> decltype(&entries.front())
+{
+    for (auto& entry : entries)
+        if (entry.desc.kind != wxCMD_LINE_PARAM && entry.desc.*field != nullptr && name == entry.desc.*field)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
 wxCmdLineParser::wxCmdLineParser(int argc, char** argv)
 {
     if (argc > 0 && argv != nullptr && argv[0] != nullptr)
@@ -23,45 +39,15 @@ void wxCmdLineParser::SetDesc(const wxCmdLineEntryDesc* desc)
     }
 }
 
-wxCmdLineParser::Entry* wxCmdLineParser::FindShort(const std::string& name)
-{
-    for (Entry& entry : entries)
-        if (entry.desc.kind != wxCMD_LINE_PARAM && entry.desc.shortName != nullptr &&
-            name == entry.desc.shortName)
-            return &entry;
-    return nullptr;
-}
-
-wxCmdLineParser::Entry* wxCmdLineParser::FindLong(const std::string& name)
-{
-    for (Entry& entry : entries)
-        if (entry.desc.kind != wxCMD_LINE_PARAM && entry.desc.longName != nullptr &&
-            name == entry.desc.longName)
-            return &entry;
-    return nullptr;
-}
-
-const wxCmdLineParser::Entry* wxCmdLineParser::FindByName(const std::string& name) const
-{
-    for (const Entry& entry : entries) {
-        if (entry.desc.kind == wxCMD_LINE_PARAM)
-            continue;
-        const char* key = entry.desc.shortName != nullptr ? entry.desc.shortName : entry.desc.longName;
-        if (key != nullptr && name == key)
-            return &entry;
-    }
-    return nullptr;
-}
-
 bool wxCmdLineParser::Found(const std::string& name) const
 {
-    const Entry* entry = FindByName(name);
+    const Entry* entry = Find(entries, &wxCmdLineEntryDesc::shortName, name);
     return entry != nullptr && entry->found;
 }
 
 bool wxCmdLineParser::Found(const std::string& name, std::string* value) const
 {
-    const Entry* entry = FindByName(name);
+    const Entry* entry = Find(entries, &wxCmdLineEntryDesc::shortName, name);
     if (entry == nullptr || !entry->found)
         return false;
     *value = entry->value;
@@ -104,7 +90,7 @@ int wxCmdLineParser::Parse(bool showUsage)
                 hasValue = true;
                 name.erase(equals);
             }
-            entry = FindLong(name);
+            entry = Find(entries, &wxCmdLineEntryDesc::longName, name);
             if (entry == nullptr) {
                 errors.push_back("Unknown long option '" + name + "'");
                 continue;
@@ -112,10 +98,10 @@ int wxCmdLineParser::Parse(bool showUsage)
             shownName = name;
         } else {
             std::string name = arg.substr(1);
-            entry = FindShort(name);
+            entry = Find(entries, &wxCmdLineEntryDesc::shortName, name);
             if (entry == nullptr) {
                 // "-oFILE", "-o=FILE" or a group of switches such as "-vc".
-                entry = FindShort(name.substr(0, 1));
+                entry = Find(entries, &wxCmdLineEntryDesc::shortName, name.substr(0, 1));
                 if (entry == nullptr) {
                     errors.push_back("Unknown option '" + name.substr(0, 1) + "'");
                     continue;
@@ -160,7 +146,7 @@ int wxCmdLineParser::Parse(bool showUsage)
     for (const Entry& entry : entries) {
         if (entry.desc.kind != wxCMD_LINE_PARAM)
             continue;
-        if (described >= params.size() && !(entry.desc.flags & wxCMD_LINE_PARAM_OPTIONAL))
+        if (described >= params.size())
             errors.push_back(std::string("The required parameter '") + entry.desc.description +
                              "' was not specified.");
         lastTakesMany = entry.desc.flags & wxCMD_LINE_PARAM_MULTIPLE;
@@ -209,13 +195,9 @@ std::string wxCmdLineParser::GetUsageString() const
         const wxCmdLineEntryDesc& desc = entry.desc;
         const char* description = desc.description != nullptr ? desc.description : "";
         if (desc.kind == wxCMD_LINE_PARAM) {
-            bool optional = desc.flags & wxCMD_LINE_PARAM_OPTIONAL;
-            synopsis += optional ? " [" : " ";
-            synopsis += description;
+            synopsis += std::string(" ") + description;
             if (desc.flags & wxCMD_LINE_PARAM_MULTIPLE)
                 synopsis += "...";
-            if (optional)
-                synopsis += "]";
             continue;
         }
         bool mandatory = desc.flags & wxCMD_LINE_OPTION_MANDATORY;

@@ -22,7 +22,6 @@ enum wxCmdLineParamType
 enum
 {
     wxCMD_LINE_OPTION_MANDATORY = 0x01,
-    wxCMD_LINE_PARAM_OPTIONAL = 0x02,
     wxCMD_LINE_PARAM_MULTIPLE = 0x04,
     wxCMD_LINE_OPTION_HELP = 0x08
 };
@@ -57,7 +56,7 @@ public:
     void Usage() const;
     std::string GetUsageString() const;
 
-    // Looked up by short name (or by long name for entries without one).
+    // Looked up by short name.
     bool Found(const std::string& name) const;
     bool Found(const std::string& name, std::string* value) const;
 
@@ -72,9 +71,6 @@ private:
         std::string value;
     };
 
-    Entry* FindShort(const std::string& name);
-    Entry* FindLong(const std::string& name);
-    const Entry* FindByName(const std::string& name) const;
     static std::string NamesOf(const wxCmdLineEntryDesc& desc);
     // The usage text (with showUsage), then the errors.
     void Report(const std::vector<std::string>& errors, bool showUsage) const;

@@ -10,25 +10,16 @@
 
 extern char** environ;
 
-long wxExecute(const std::vector<std::string>& argv, const std::string& workingDir)
+long wxExecute(const std::vector<std::string>& argv)
 {
     std::string command;
     for (const std::string& arg : argv)
         command += (command.empty() ? "" : " ") + arg;
-    if (argv.empty()) {
-        wxLogError("Execution of command '' failed");
-        return -1;
-    }
 
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!workingDir.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
 
     // The child writes to the same console: what we buffered goes first.
     std::fflush(stdout);
@@ -43,12 +34,11 @@ long wxExecute(const std::vector<std::string>& argv, const std::string& workingD
         posix_spawnattr_init(&attributes);
         posix_spawnattr_setsigmask(&attributes, &block.PreviousMask());
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-        error = posix_spawnp(&child, args[0], &actions, &attributes, args.data(), environ);
+        error = posix_spawnp(&child, args[0], nullptr, &attributes, args.data(), environ);
         posix_spawnattr_destroy(&attributes);
         if (error == 0)
             InterruptCleanup::SetChild(child);
     }
-    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         wxLogSysError(error, "Execution of command '" + command + "' failed");
         return -1;

@@ -16,11 +16,7 @@ bool wxFFile::Open(const std::string& fileName, const char* mode)
     if (IsOpened())
         Close();
     name = fileName;
-    std::string stdioMode;
-    for (const char* c = mode; *c != '\0'; ++c)
-        if (*c != 't')
-            stdioMode += *c;
-    stream = std::fopen(fileName.c_str(), stdioMode.c_str());
+    stream = std::fopen(fileName.c_str(), mode);
     if (stream == nullptr) {
         wxLogSysError("can't open file '" + fileName + "'");
         return false;
@@ -53,12 +49,6 @@ void wxFFile::Attach(FILE* fileStream, const std::string& fileName)
     stream = fileStream;
     owned = false;
     name = fileName;
-}
-
-void wxFFile::Detach()
-{
-    stream = nullptr;
-    owned = false;
 }
 
 long long wxFFile::Length() const
@@ -111,11 +101,6 @@ bool wxFFile::Write(const void* buffer, size_t count)
         return false;
     }
     return true;
-}
-
-bool wxFFile::Eof() const
-{
-    return stream != nullptr && std::feof(stream);
 }
 
 bool wxFFile::Error() const

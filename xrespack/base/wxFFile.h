@@ -17,15 +17,14 @@ public:
     wxFFile& operator=(const wxFFile&) = delete;
     ~wxFFile(); // closes an open file; use Close() to learn whether that worked
 
-    // Modes as for fopen; "t" (text) is accepted and means nothing here.
+    // Modes as for fopen.
     bool Open(const std::string& fileName, const char* mode = "r");
-    // Flushes and closes; a detached stream is only flushed. False (and
+    // Flushes and closes; an attached stream is only flushed. False (and
     // logged) when buffered data could not be written.
     bool Close();
 
     // Takes an open stream (such as stdout) without owning it.
     void Attach(FILE* fileStream, const std::string& name = std::string());
-    void Detach();
 
     bool IsOpened() const { return stream != nullptr; }
     const std::string& GetName() const { return name; }
@@ -42,7 +41,6 @@ public:
     bool Write(const void* buffer, size_t count);
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
 
-    bool Eof() const;
     bool Error() const;
 
 private:

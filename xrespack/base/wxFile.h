@@ -23,7 +23,6 @@ public:
     bool Create(const std::string& path, const std::string& shownName);
 
     bool IsOpened() const { return fd >= 0; }
-    const std::string& GetName() const { return name; }
 
     // True only when every byte was written; a failure is logged as
     // "Write error on file '%s'".

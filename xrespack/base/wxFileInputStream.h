@@ -15,8 +15,6 @@ public:
     bool IsOk() const { return file.IsOpened() && !file.Error(); }
     // The number of bytes read, 0 at the end or after a (logged) error.
     size_t Read(void* buffer, size_t size);
-    bool Eof() const { return file.Eof(); }
-    const std::string& GetName() const { return file.GetName(); }
 
 private:
     wxFFile file;

@@ -44,11 +44,6 @@ void wxFileName::SplitPath(const std::string& fullPath, std::string* path, std::
     }
 }
 
-bool wxFileName::IsAbsolute() const
-{
-    return !dir.empty() && dir[0] == wxFILE_SEP_PATH;
-}
-
 std::string wxFileName::GetFullName() const
 {
     return hasExt ? name + "." + ext : name;

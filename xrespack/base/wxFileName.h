@@ -19,10 +19,11 @@ public:
     // directory that cannot be determined.
     bool Normalize();
 
-    bool IsAbsolute() const;
-
     std::string GetFullPath() const;
+    // The directory part, as SplitPath gives it.
+    const std::string& GetPath() const { return dir; }
     const std::string& GetName() const { return name; }
+    // The name with its extension.
     std::string GetFullName() const;
 
     // The directory part is empty for a path without a separator and "/" for

@@ -1,7 +1,7 @@
 #include "base/wxXmlDocument.h"
 
 #include "base/wxFFile.h"
-#include "base/wxFileOutputStream.h"
+#include "base/wxFile.h"
 #include "base/wxLog.h"
 
 #include <algorithm>
@@ -347,25 +347,14 @@ bool wxXmlDocument::Load(const std::string& fileName, const std::string& textEnc
     return true;
 }
 
-bool wxXmlDocument::Save(const std::string& fileName) const
+bool wxXmlDocument::Save(wxFile& file) const
 {
-    if (!root) {
-        wxLogError("can't save an empty XML document to '" + fileName + "'");
-        return false;
-    }
-    wxFFile file;
-    if (!file.Open(fileName, "wb"))
-        return false;
-    bool written = file.Write(Serialize(root.get()));
-    return file.Close() && written;
-}
-
-bool wxXmlDocument::Save(wxFileOutputStream& stream) const
-{
+    bool written = false;
     if (!root) {
         wxLogError("can't save an empty XML document");
-        return false;
+    } else {
+        const std::string text = Serialize(root.get());
+        written = file.Write(text.data(), text.size());
     }
-    const std::string text = Serialize(root.get());
-    return stream.Write(text.data(), text.size());
+    return file.Close() && written;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-class wxFileOutputStream;
+class wxFile;
 
 // An XML document read with expat. The tree keeps elements, their attributes
 // and the text and CDATA children in document order; text that holds only
@@ -27,13 +27,12 @@ public:
     // On failure logs "can't open file '%s'" or "XML parsing error: '%s' at
     // line %d in file '%s'", and the document is empty.
     bool Load(const std::string& fileName, const std::string& encoding = "UTF-8");
-    // Writes the tree so that loading the file gives the same tree back;
-    // false (and logged) when the file cannot be written in full.
-    bool Save(const std::string& fileName) const;
-    // The same text, written to the stream (which stays open).
-    bool Save(wxFileOutputStream& stream) const;
+    // Writes the tree into a file made by wxFile::Create, so that loading
+    // the file gives the same tree back, and closes it; false (and logged)
+    // when the tree is empty or the file cannot be written in full.
+    bool Save(wxFile& file) const;
 
-    bool IsOk() const { return root != nullptr; }
+    // Null while nothing is loaded.
     wxXmlNode* GetRoot() const { return root.get(); }
 
 private:

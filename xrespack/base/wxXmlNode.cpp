@@ -38,17 +38,11 @@ void wxXmlNode::AddProperty(const std::string& propName, const std::string& valu
     properties.push_back(wxXmlProperty{propName, value});
 }
 
-bool wxXmlNode::HasProp(const std::string& propName) const
-{
-    return GetPropVal(propName, static_cast<std::string*>(nullptr));
-}
-
 bool wxXmlNode::GetPropVal(const std::string& propName, std::string* value) const
 {
     for (const wxXmlProperty& property : properties) {
         if (property.name == propName) {
-            if (value != nullptr)
-                *value = property.value;
+            *value = property.value;
             return true;
         }
     }

@@ -42,7 +42,6 @@ public:
 
     const std::vector<wxXmlProperty>& GetProperties() const { return properties; }
     void AddProperty(const std::string& propName, const std::string& value);
-    bool HasProp(const std::string& propName) const;
     // False (and *value untouched) when the attribute is missing.
     bool GetPropVal(const std::string& propName, std::string* value) const;
     std::string GetPropVal(const std::string& propName, const std::string& defaultValue) const;

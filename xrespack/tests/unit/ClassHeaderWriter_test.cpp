@@ -1,6 +1,7 @@
 #include "ClassHeaderWriter.h"
 
 #include "WindowClassRecord.h"
+#include "XmlResApp.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ class HeaderStemOf : public testing::TestWithParam<StemCase>
 
 TEST_P(HeaderStemOf, OutputBaseNameWithoutItsExtension)
 {
-    EXPECT_EQ(HeaderStem(GetParam().outputFile), GetParam().stem);
+    XmlResApp app;
+    app.outputFile = GetParam().outputFile;
+    EXPECT_EQ(app.HeaderStem(), GetParam().stem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HeaderStemOf,

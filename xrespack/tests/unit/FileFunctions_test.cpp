@@ -6,6 +6,14 @@
 
 namespace {
 
+TEST(FileFunctions, JoinPathAddsASeparatorOnlyWhereNeeded)
+{
+    EXPECT_EQ(JoinPath("out", "a.xrc"), "out/a.xrc");
+    EXPECT_EQ(JoinPath("/", "a.xrc"), "/a.xrc");
+    EXPECT_EQ(JoinPath("out/", "a.xrc"), "out/a.xrc");
+    EXPECT_EQ(JoinPath("", "a.xrc"), "a.xrc") << "the current directory";
+}
+
 TEST(FileFunctions, ExistsOnlyForPlainFiles)
 {
     TempDir dir;

@@ -1,6 +1,5 @@
 #include "TempDir.h"
 #include "XmlResApp.h"
-#include "base/FileEntry.h"
 #include "base/FileFunctions.h"
 #include "base/wxFile.h"
 #include "base/wxXmlDocument.h"

@@ -22,18 +22,13 @@ public:
     ~RecordingApp() override { Calls::seen.push_back("deleted"); }
     bool OnInit() override
     {
-        Calls::seen.push_back("OnInit " + GetAppName() + " " + std::to_string(argc) + " " + argv[1]);
+        Calls::seen.push_back("OnInit " + std::to_string(argc) + " " + argv[1]);
         return accept;
     }
     int OnRun() override
     {
         Calls::seen.push_back("OnRun");
         return 5;
-    }
-    int OnExit() override
-    {
-        Calls::seen.push_back("OnExit");
-        return 0;
     }
     static bool accept;
 };
@@ -68,7 +63,7 @@ TEST_F(AppConsole, RunsHooksInOrderAndReturnsOnRun)
     wxAppInitializer install(CreateRecordingApp);
     RecordingApp::accept = true;
     EXPECT_EQ(Run(), 5);
-    EXPECT_EQ(Calls::seen, (std::vector<std::string>{"OnInit xrespack 2 a.xrc", "OnRun", "OnExit", "deleted"}));
+    EXPECT_EQ(Calls::seen, (std::vector<std::string>{"OnInit 2 a.xrc", "OnRun", "deleted"}));
 }
 
 TEST_F(AppConsole, RefusedInitIsMinusOne)
@@ -76,7 +71,7 @@ TEST_F(AppConsole, RefusedInitIsMinusOne)
     wxAppInitializer install(CreateRecordingApp);
     RecordingApp::accept = false;
     EXPECT_EQ(Run(), -1);
-    EXPECT_EQ(Calls::seen, (std::vector<std::string>{"OnInit xrespack 2 a.xrc", "deleted"}));
+    EXPECT_EQ(Calls::seen, (std::vector<std::string>{"OnInit 2 a.xrc", "deleted"}));
 }
 
 TEST_F(AppConsole, MissingFactoryOrProgramNameIsMinusOne)

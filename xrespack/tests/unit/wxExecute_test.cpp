@@ -24,27 +24,14 @@ TEST(Execute, PassesEachArgumentWhole)
         EXPECT_TRUE(wxFileExists(dir / name)) << name;
 }
 
-TEST(Execute, RunsInTheGivenDirectoryAndLeavesOursAlone)
-{
-    TempDir dir;
-    std::string before = wxGetCwd();
-    EXPECT_EQ(wxExecute({"touch", "here"}, dir.path), 0);
-    EXPECT_TRUE(wxFileExists(dir / "here"));
-    EXPECT_EQ(wxGetCwd(), before);
-}
-
 TEST(Execute, FailureToStartIsMinusOneAndLogged)
 {
-    TempDir dir;
     testing::internal::CaptureStderr();
     EXPECT_EQ(wxExecute({"no-such-program-here", "-9", "x y"}), -1);
-    EXPECT_EQ(wxExecute({"true"}, dir / "missing"), -1);
-    EXPECT_EQ(wxExecute({}), -1);
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("Error: Execution of command 'no-such-program-here -9 x y' failed (error 2: "),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("Error: Execution of command 'true' failed"), std::string::npos) << log;
 }
 
 } // namespace

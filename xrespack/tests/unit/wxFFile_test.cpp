@@ -24,7 +24,7 @@ TEST(FFile, WritesAndReadsBackEveryByte)
 {
     TempDir dir;
     {
-        wxFFile out(dir / "f", "wt");
+        wxFFile out(dir / "f", "wb");
         ASSERT_TRUE(out.IsOpened());
         EXPECT_TRUE(out.Write(allBytes));
         EXPECT_TRUE(out.Write(std::string()));
@@ -55,17 +55,20 @@ TEST(FFile, OpenFailureIsLoggedWithTheName)
 
 TEST(FFile, FailedWriteOrCloseIsAnError)
 {
-    wxFFile full;
-    ASSERT_TRUE(full.Open("/dev/full", "w"));
-    std::string big(1 << 20, 'x');
-    std::string log = StderrOf([&] { EXPECT_FALSE(full.Write(big)); });
-    EXPECT_NE(log.find("Error: Write error on file '/dev/full'"), std::string::npos) << log;
-
+    TempDir dir;
+    dir.Write("at the limit", std::string(4096, 'x'));
+    wxFFile big;
+    ASSERT_TRUE(big.Open(dir / "big", "wb"));
     wxFFile buffered;
-    ASSERT_TRUE(buffered.Open("/dev/full", "w"));
+    ASSERT_TRUE(buffered.Open(dir / "at the limit", "ab"));
+    // Room for the captured log, not for more of either file.
+    FileSizeLimit limit(4096);
+    std::string log = StderrOf([&] { EXPECT_FALSE(big.Write(std::string(1 << 20, 'x'))); });
+    EXPECT_NE(log.find("Error: Write error on file '" + dir / "big" + "'"), std::string::npos) << log;
+
     EXPECT_TRUE(buffered.Write("x")); // held in the buffer
     log = StderrOf([&] { EXPECT_FALSE(buffered.Close()); });
-    EXPECT_NE(log.find("Error: can't close file '/dev/full'"), std::string::npos) << log;
+    EXPECT_NE(log.find("Error: can't close file '" + dir / "at the limit" + "'"), std::string::npos) << log;
 }
 
 TEST(FFile, ReadingADirectoryIsAnError)
@@ -87,7 +90,6 @@ TEST(FFile, AttachedStreamStaysOpenAfterClose)
         wxFFile file;
         file.Attach(stream, "attached");
         EXPECT_TRUE(file.Write("one "));
-        file.Detach();
         EXPECT_TRUE(file.Close());
     }
     EXPECT_GE(std::fputs("two", stream), 0);
@@ -109,7 +111,6 @@ TEST(FileStreams, CopyEveryByte)
     wxFileOutputStream out(file);
     ASSERT_TRUE(out.IsOk());
     EXPECT_TRUE(out.Write(in));
-    EXPECT_TRUE(in.Eof());
     EXPECT_TRUE(out.Close());
     EXPECT_EQ(dir.Read("dst"), big);
 }

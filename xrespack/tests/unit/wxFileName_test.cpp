@@ -58,7 +58,6 @@ protected:
         wxFileName name;
         name.Assign(path);
         EXPECT_TRUE(name.Normalize());
-        EXPECT_TRUE(name.IsAbsolute());
         return name.GetFullPath();
     }
 
@@ -116,13 +115,6 @@ TEST_F(Normalize, UnknownCurrentDirectoryLeavesARelativePathAlone)
     wxFileName absolute("/a/../b.cpp");
     EXPECT_TRUE(absolute.Normalize());
     EXPECT_EQ(absolute.GetFullPath(), "/b.cpp");
-}
-
-TEST(FileName, IsAbsolute)
-{
-    EXPECT_TRUE(wxFileName("/x/y").IsAbsolute());
-    EXPECT_FALSE(wxFileName("x/y").IsAbsolute());
-    EXPECT_FALSE(wxFileName("y").IsAbsolute());
 }
 
 } // namespace

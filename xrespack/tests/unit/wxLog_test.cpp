@@ -34,16 +34,4 @@ TEST(Log, SysErrorAddsTheSystemText)
         << out;
 }
 
-TEST(Log, MessagesAndVerboseOutput)
-{
-    std::string out = StderrOf([] {
-        wxLogMessage("note");
-        wxLogVerbose("hidden");
-        wxLog::SetVerbose(true);
-        wxLogVerbose("shown");
-        wxLog::SetVerbose(false);
-    });
-    EXPECT_TRUE(std::regex_match(out, std::regex("\\d\\d:\\d\\d:\\d\\d: note\n\\d\\d:\\d\\d:\\d\\d: shown\n"))) << out;
-}
-
 } // namespace

@@ -1,5 +1,8 @@
 #include "base/wxXmlDocument.h"
 
+#include "base/wxFile.h"
+#include "FileSizeLimit.h"
+#include "StderrOf.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +36,14 @@ std::string Dump(const wxXmlNode* node)
     return out;
 }
 
+// Saved as a build saves a work file: into a file made for it.
+bool SaveAs(const wxXmlDocument& doc, const std::string& path)
+{
+    std::remove(path.c_str());
+    wxFile file;
+    return file.Create(path) && doc.Save(file);
+}
+
 class XmlDocument : public testing::Test
 {
 protected:
@@ -47,7 +58,7 @@ protected:
             *log = errors;
         else
             EXPECT_EQ(errors, "");
-        EXPECT_EQ(loaded, doc.IsOk());
+        EXPECT_EQ(loaded, doc.GetRoot() != nullptr);
         return loaded ? Dump(doc.GetRoot()) : "failed";
     }
 
@@ -80,8 +91,6 @@ TEST_F(XmlDocument, AttributesWithDefaults)
     ASSERT_EQ(Load("<a class=\"wxButton\" name=\"\"/>"), "a( class=wxButton name=)[]");
     const wxXmlNode* root = doc.GetRoot();
     std::string value = "untouched";
-    EXPECT_TRUE(root->HasProp("name"));
-    EXPECT_FALSE(root->HasProp("Name"));
     EXPECT_TRUE(root->GetPropVal("class", &value));
     EXPECT_EQ(value, "wxButton");
     EXPECT_FALSE(root->GetPropVal("missing", &value));
@@ -169,7 +178,7 @@ TEST_P(BrokenDocument, ErrorNamesReasonLineAndFile)
 {
     std::string log;
     EXPECT_EQ(Load(GetParam().bytes, &log), "failed");
-    EXPECT_FALSE(doc.IsOk());
+    EXPECT_EQ(doc.GetRoot(), nullptr);
     EXPECT_TRUE(std::regex_match(log, std::regex("\\d\\d:\\d\\d:\\d\\d: Error: XML parsing error: '" + GetParam().reason +
                                                   "' at line " + std::to_string(GetParam().line) + " in file '" +
                                                   dir.path + "/in.xrc'\n")))
@@ -294,7 +303,7 @@ TEST_F(XmlDocument, FailedLoadEmptiesTheDocument)
 TEST_F(XmlDocument, DeepButAllowedNestingLoadsAndFrees)
 {
     EXPECT_NE(Load(Repeated("<a>", 2000) + "x" + Repeated("</a>", 2000)), "failed");
-    EXPECT_TRUE(doc.Save(dir / "deep.xrc"));
+    EXPECT_TRUE(SaveAs(doc, dir / "deep.xrc"));
 }
 
 TEST_F(XmlDocument, LongSectionsOfManyLinesLoadInLinearTime)
@@ -314,7 +323,7 @@ TEST_F(XmlDocument, SavedFileLoadsToTheSameTree)
                          "<m>before<e/>after</m><u>\xe2\x82\xac</u></r>";
     std::string original = Load(tricky);
     ASSERT_NE(original, "failed");
-    ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+    ASSERT_TRUE(SaveAs(doc, dir / "saved.xrc"));
     wxXmlDocument again;
     ASSERT_TRUE(again.Load(dir / "saved.xrc"));
     EXPECT_EQ(Dump(again.GetRoot()), original);
@@ -325,7 +334,7 @@ TEST_F(XmlDocument, RewrittenContentSurvivesSaving)
     ASSERT_NE(Load("<r><bitmap>a.png</bitmap><bitmap><![CDATA[b.png]]></bitmap></r>"), "failed");
     for (wxXmlNode* element = doc.GetRoot()->GetChildren(); element; element = element->GetNext())
         element->GetChildren()->SetContent("resource.xrs$" + element->GetChildren()->GetContent() + " & <]]>");
-    ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+    ASSERT_TRUE(SaveAs(doc, dir / "saved.xrc"));
     wxXmlDocument again;
     ASSERT_TRUE(again.Load(dir / "saved.xrc"));
     EXPECT_EQ(Dump(again.GetRoot()),
@@ -334,13 +343,23 @@ TEST_F(XmlDocument, RewrittenContentSurvivesSaving)
 
 TEST_F(XmlDocument, SaveFailuresAreReported)
 {
-    ASSERT_NE(Load("<a/>"), "failed");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(doc.Save(dir / "no dir/x.xrc"));
-    EXPECT_FALSE(doc.Save("/dev/full"));
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("can't open file '" + dir.path + "/no dir/x.xrc'"), std::string::npos) << log;
-    EXPECT_NE(log.find("'/dev/full'"), std::string::npos) << log;
+    wxFile empty;
+    ASSERT_TRUE(empty.Create(dir / "empty.xrc"));
+    std::string log = StderrOf([&] { EXPECT_FALSE(doc.Save(empty)); });
+    EXPECT_NE(log.find("Error: can't save an empty XML document"), std::string::npos) << log;
+    EXPECT_FALSE(empty.IsOpened());
+
+    ASSERT_NE(Load("<a>" + std::string(8192, 'x') + "</a>"), "failed");
+    wxFile file;
+    ASSERT_TRUE(file.Create(dir / "x.xrc"));
+    {
+        // Room for the captured log, not for the document.
+        FileSizeLimit limit(4096);
+        log = StderrOf([&] { EXPECT_FALSE(doc.Save(file)); });
+    }
+    EXPECT_NE(log.find("Error: Write error on file '" + dir / "x.xrc" + "' (error 27: File too large)"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(XmlDocument, DamagedDocumentsFailCleanlyOrSurviveSaving)
@@ -359,7 +378,7 @@ TEST_F(XmlDocument, DamagedDocumentsFailCleanlyOrSurviveSaving)
         std::string tree = Load(bytes, &log);
         EXPECT_EQ(tree == "failed", !log.empty()) << log;
         if (tree != "failed") {
-            ASSERT_TRUE(doc.Save(dir / "saved.xrc"));
+            ASSERT_TRUE(SaveAs(doc, dir / "saved.xrc"));
             wxXmlDocument again;
             ASSERT_TRUE(again.Load(dir / "saved.xrc"));
             EXPECT_EQ(Dump(again.GetRoot()), tree);

@@ -1,9 +1,15 @@
-#ifndef XRESPACK_WORKFILESOURCE_H
-#define XRESPACK_WORKFILESOURCE_H
+#ifndef XRESPACK_WORKFILES_H
+#define XRESPACK_WORKFILES_H
 
-#include "base/FileEntry.h"
+#include "base/FileFunctions.h"
 
 #include <string>
+
+// A candidate of the work-file rule: the output file's name, "$", and the
+// text; from counter 0 on the counter goes between them, with at least three
+// digits and a "-" (counter -1 stands for the first candidate, without it).
+// Only the counter is formatted: a "%" in the names stays a "%".
+std::string WorkFileName(const std::string& outputName, const std::string& text, long counter);
 
 // What a work file is made from: which file (by device and inode, whatever
 // path names it) and whether the work file holds that file's bytes or an

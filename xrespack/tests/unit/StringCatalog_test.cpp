@@ -1,4 +1,4 @@
-#include "EscapeCatalogText.h"
+#include "StringCatalog.h"
 
 #include <gtest/gtest.h>
 
