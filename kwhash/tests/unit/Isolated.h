@@ -48,6 +48,20 @@ parse_options (const std::vector<std::string> &args)
   return option.parse_args (static_cast<int> (argv->size () - 1), argv->data ());
 }
 
+// An empty file of the test's own, removed when it goes.
+struct Temporary_File
+{
+  Temporary_File ()
+  {
+    int fd = mkstemp (name);
+    EXPECT_NE (fd, -1);
+    close (fd);
+  }
+  ~Temporary_File () { unlink (name); }
+
+  char name[32] = "/tmp/kwhash_test_file_XXXXXX";
+};
+
 // Makes `text` the content of standard input.
 inline void
 feed_stdin (const std::string &text)

@@ -83,10 +83,8 @@ TEST (Options, OverlongListsFailWithoutWritingPastTheTable)
 
 TEST (Options, CommandLineCommentListsOptionsBeforeTheFile)
 {
-  char name[] = "/tmp/kwhash_keys_XXXXXX";
-  int fd = mkstemp (name);
-  ASSERT_NE (fd, -1);
-  close (fd);
+  Temporary_File keywords;
+  const std::string name = keywords.name;
   for (const std::vector<std::string> &args :
        { std::vector<std::string> { name, "-a" }, std::vector<std::string> { "-a", name } })
     run_isolated ([&] {
@@ -96,16 +94,16 @@ TEST (Options, CommandLineCommentListsOptionsBeforeTheFile)
       Options::print_options ();
       std::fflush (stdout);
       EXPECT_EQ (testing::internal::GetCapturedStdout (),
-                 std::string ("/* Command-line: kwhash -a ") + name + "  */");
+                 "/* Command-line: kwhash -a " + name + "  */");
     });
-  unlink (name);
 }
 
 TEST (Options, ArgumentsArePermutedWhateverTheEnvironment)
 {
-  run_isolated ([] {
+  Temporary_File keywords;
+  run_isolated ([&] {
     setenv ("POSIXLY_CORRECT", "1", 1);
-    ASSERT_EQ (parse_options ({ "/dev/null", "-a", "-k", "2" }), 0);
+    ASSERT_EQ (parse_options ({ keywords.name, "-a", "-k", "2" }), 0);
     EXPECT_EQ (option[ANSI], 1);
     EXPECT_EQ (stored_positions (), std::vector<int> ({ 2 }));
   });

@@ -222,10 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"<?xml version=\"1.0\" encoding=\"UCS-2\"?><a/>\n\n",
                                "encoding specified in XML declaration is incorrect", 1}));
 
-// Never read, whatever they name: the system ids here name files that exist.
+// Never read, whatever they name: the system ids here name the document itself, which exists.
 INSTANTIATE_TEST_SUITE_P(
     OutsideTheDocument, BrokenDocument,
-    testing::Values(BrokenCase{"<!DOCTYPE r [\n<!ENTITY x SYSTEM \"file:///etc/hostname\">\n]>\n"
+    testing::Values(BrokenCase{"<!DOCTYPE r [\n<!ENTITY x SYSTEM \"file:in.xrc\">\n]>\n"
                                "<r><object><label>a&x;b</label></object></r>",
                                "external entity \"x\" is never read", 4},
                     BrokenCase{"<!DOCTYPE r [<!ENTITY pic PUBLIC \"-//x//pic\" \"in.xrc\">]>\n"
