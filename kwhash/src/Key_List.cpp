@@ -908,6 +908,18 @@ Key_List::output_min_max ()
                       "  WORDLIST_SIZE = %d};\n\n");
 }
 
+namespace
+{
+// One case-folding comparison: its name, its head in the ANSI and in the K&R
+// form, and its body after the charmap pointer.
+void
+output_folding_comparison (const char *name, const char *ansi_head, const char *knr_head, const char *body)
+{
+  ACE_OS::printf ("#define %s kwhash_%s\nstatic int\n%s", name, name, option[ANSI] ? ansi_head : knr_head);
+  ACE_OS::printf ("\n{\n  char *cm = charmap;\n\n%s}\n\n", body);
+}
+}
+
 // The C library's <string.h> may declare strcasecmp and strncasecmp itself
 // (always so in C++), so the generated helpers are renamed by a macro that
 // leaves their call sites as they are.  They index charmap as the note
@@ -930,31 +942,19 @@ Key_List::output_strcasecmp ()
   ACE_OS::printf ("};\n\n");
 
   if (option[COMP])
-    {
-      ACE_OS::printf ("#define strncasecmp kwhash_strncasecmp\n");
-      ACE_OS::printf ("static int\n");
-      if (option[ANSI])
-        ACE_OS::printf ("strncasecmp (const char *s1, const char *s2, int n)");
-      else
-        ACE_OS::printf ("strncasecmp (s1, s2, n)\n     char *s1, *s2;\n     int n;");
-      ACE_OS::printf ("\n{\n  char *cm = charmap;\n\n"
-                      "  while (--n >= 0 && cm[(unsigned char) *s1] == cm[(unsigned char) *s2++])\n"
-                      "    if (*s1++ == '\\0')\n      return 0;\n\n"
-                      "  return n < 0 ? 0 : cm[(unsigned char) *s1] - cm[(unsigned char) *--s2];\n}\n\n");
-    }
+    output_folding_comparison ("strncasecmp",
+                               "strncasecmp (const char *s1, const char *s2, int n)",
+                               "strncasecmp (s1, s2, n)\n     char *s1, *s2;\n     int n;",
+                               "  while (--n >= 0 && cm[(unsigned char) *s1] == cm[(unsigned char) *s2++])\n"
+                               "    if (*s1++ == '\\0')\n      return 0;\n\n"
+                               "  return n < 0 ? 0 : cm[(unsigned char) *s1] - cm[(unsigned char) *--s2];\n");
   else
-    {
-      ACE_OS::printf ("#define strcasecmp kwhash_strcasecmp\n");
-      ACE_OS::printf ("static int\n");
-      if (option[ANSI])
-        ACE_OS::printf ("strcasecmp (const char *s1, const char *s2)");
-      else
-        ACE_OS::printf ("strcasecmp (s1, s2)\n     char *s1, *s2;");
-      ACE_OS::printf ("\n{\n  char *cm = charmap;\n\n"
-                      "  while (cm[(unsigned char) *s1] == cm[(unsigned char) *s2++])\n"
-                      "    if (*s1++ == '\\0')\n      return 0;\n\n"
-                      "  return cm[(unsigned char) *s1] - cm[(unsigned char) *--s2];\n}\n\n");
-    }
+    output_folding_comparison ("strcasecmp",
+                               "strcasecmp (const char *s1, const char *s2)",
+                               "strcasecmp (s1, s2)\n     char *s1, *s2;",
+                               "  while (cm[(unsigned char) *s1] == cm[(unsigned char) *s2++])\n"
+                               "    if (*s1++ == '\\0')\n      return 0;\n\n"
+                               "  return cm[(unsigned char) *s1] - cm[(unsigned char) *--s2];\n");
 }
 
 namespace
