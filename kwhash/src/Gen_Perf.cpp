@@ -205,15 +205,15 @@ Gen_Perf::affects_prev (char c, List_Node *curr)
   const int original = value;
   const int total_iterations = tries_per_character ();
   const unsigned mask = static_cast<unsigned> (Options::asso_max ()) - 1;
+  const int jump = Options::jump ();
 
   trial_board.lift (c, curr);
   for (int i = 1; i <= total_iterations; i++)
     {
       // Unsigned, so that large jumps and rand() values wrap instead of
       // overflowing; the mask keeps the value in range either way.
-      const unsigned increment = Options::jump ()
-                                   ? static_cast<unsigned> (Options::jump ())
-                                   : static_cast<unsigned> (rand ());
+      const unsigned increment = jump ? static_cast<unsigned> (jump)
+                                      : static_cast<unsigned> (rand ());
       value = static_cast<int> ((static_cast<unsigned> (value) + increment) & mask);
       collision_marks.reset ();
 
