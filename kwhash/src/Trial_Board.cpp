@@ -37,9 +37,10 @@ for_each_held (const char *keysig, int32_t *times, Emit emit)
 // Failed tries of one character after which its values may be counted all
 // at once, as a character that fails that often mostly exhausts its range.
 const int tries_before_counting = 32;
-// Counting a value costs about this fraction of a try's test of one single
-// holder: the counts add a whole run of values per holder at a time.
-const int tests_per_counted_holder = 16;
+// Counting all values at once costs, per single holder and value, about a
+// sixteenth of a try's test of one single holder: the counts add a whole run
+// of values at a time.  Counting pays when the tries test more than that.
+const int counts_per_test = 16;
 // Single holders counted in bytes before the counts are widened.
 const int batch_size = 255;
 }
@@ -272,7 +273,7 @@ Trial_Board::collisions (int value, int allowance, Bool_Array &marks)
   if (count >= allowance)
     {
       if (!values_counted && ++failed_tries == tries_before_counting
-          && tested_singles * tests_per_counted_holder
+          && tested_singles * counts_per_test
                > int64_t (single_count) * failed_tries)
         count_values ();
       return count;

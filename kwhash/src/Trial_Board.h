@@ -11,7 +11,9 @@
 // number of keywords minus the number of their distinct hash values, so it
 // does not depend on the order in which they are placed: the keywords that
 // hold the character are lifted off the board once, and a try places only
-// them, stopping as soon as the count reaches the allowance.
+// them, stopping as soon as the count reaches the allowance.  A character
+// whose tries keep failing has the collisions of all its values counted at
+// once.
 class Trial_Board
 {
 public:

@@ -33,6 +33,8 @@ def read_table(path, name):
                 continue
             fields = [field.strip() for field in line.split("|")]
             if fields[0] == name:
+                if fields[2] not in ("plain", "struct"):
+                    sys.exit("%s: inputs %r are neither plain nor struct" % (name, fields[2]))
                 return shlex.split(fields[1]), fields[2]
     sys.exit("no line %s in %s" % (name, path))
 
