@@ -20,7 +20,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(HERE, "..", "e2e", "fixtures")
-CLOCK = re.compile(rb"^/\* (starting|ending) time is \d+:\d\d:\d\d \*/$", re.M)
+# Not anchored: after a failure the ending time follows the header comment
+# on its line.
+CLOCK = re.compile(rb"/\* (starting|ending) time is \d+:\d\d:\d\d \*/")
 STRUCTURE = b"struct keyword { const char *name; };\n%%\n"
 IDENT_START = "abcdefghijklmnopqrstuvwxyz_"
 IDENT_REST = IDENT_START + "0123456789"
