@@ -1,6 +1,15 @@
 # How a program's tests are registered; called from the program's test directory.
 set(CASE_RUNNER ${CMAKE_CURRENT_LIST_DIR}/run_case.py)
 
+# table_row_names(TABLE VAR): the names of the rows "NAME | ..." of the file TABLE; a change
+# of the table registers its tests anew.
+function(table_row_names table var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(STRINGS ${table} rows REGEX "^[A-Za-z0-9_]+ *\\|")
+  list(TRANSFORM rows REPLACE " *\\|.*" "")
+  set(${var} ${rows} PARENT_SCOPE)
+endfunction()
+
 # add_unit_tests(PROGRAM): the GoogleTest files unit/*_test.cpp, linked with PROGRAM_core into
 # one executable whose tests are discovered one by one.
 function(add_unit_tests program)
@@ -25,9 +34,7 @@ function(add_case_tests program label directory)
     get_filename_component(case_name ${case_dir} NAME)
     set(command Python3::Interpreter ${CASE_RUNNER} $<TARGET_FILE:${program}> ${CMAKE_CURRENT_SOURCE_DIR} ${case_dir})
     if(EXISTS ${case_dir}/rows)
-      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${case_dir}/rows)
-      file(STRINGS ${case_dir}/rows rows REGEX "^[A-Za-z0-9_]+ *\\|")
-      list(TRANSFORM rows REPLACE " *\\|.*" "")
+      table_row_names(${case_dir}/rows rows)
       if(NOT rows)
         message(FATAL_ERROR "${case_dir}/rows holds no row")
       endif()

@@ -39,11 +39,8 @@ Bool_Array::open (unsigned long count)
 }
 
 void
-Bool_Array::reset ()
+Bool_Array::clear_after_wrap ()
 {
-  if (++iteration_number != 0)
-    return;
-
   if (option[DEBUGGING])
     ACE_DEBUG ((LM_DEBUG, "(re-initializing bool_array)..."));
   iteration_number = 1;

@@ -25,9 +25,16 @@ public:
     return 0;
   }
 
-  void reset ();
+  // Once per trial value: inline, so that only the wrap costs a call.
+  void reset ()
+  {
+    if (++iteration_number == 0)
+      clear_after_wrap ();
+  }
 
 private:
+  void clear_after_wrap ();
+
   std::uint32_t *storage_array;
   std::uint32_t iteration_number;
   std::uint32_t size;

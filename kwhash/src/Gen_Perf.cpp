@@ -184,7 +184,9 @@ Gen_Perf::open ()
                 non_linked, key_list.total_duplicates, Options::asso_max (),
                 hash_bound));
 
-  return collision_marks.open (static_cast<unsigned long> (hash_bound) + 1);
+  if (collision_marks.open (static_cast<unsigned long> (hash_bound) + 1) == -1)
+    return -1;
+  return trial_board.open (key_list.head, hash_bound, Options::asso_max ());
 }
 
 int
@@ -203,34 +205,32 @@ Gen_Perf::affects_prev (char c, List_Node *curr)
   const int original = value;
   const int total_iterations = tries_per_character ();
   const unsigned mask = static_cast<unsigned> (Options::asso_max ()) - 1;
+  const int jump = Options::jump ();
 
+  trial_board.lift (c, curr);
   for (int i = 1; i <= total_iterations; i++)
     {
       // Unsigned, so that large jumps and rand() values wrap instead of
       // overflowing; the mask keeps the value in range either way.
-      const unsigned increment = Options::jump ()
-                                   ? static_cast<unsigned> (Options::jump ())
-                                   : static_cast<unsigned> (rand ());
+      const unsigned increment = jump ? static_cast<unsigned> (jump)
+                                      : static_cast<unsigned> (rand ());
       value = static_cast<int> ((static_cast<unsigned> (value) + increment) & mask);
       collision_marks.reset ();
 
-      int collisions = 0;
-      for (List_Node *ptr = key_list.head;; ptr = ptr->next)
+      const int collisions = trial_board.collisions (value, collision_allowance,
+                                                     collision_marks);
+      if (collisions < collision_allowance)
         {
-          if (collision_marks.find (static_cast<unsigned long> (hash (ptr)))
-              && ++collisions >= collision_allowance)
-            break;
-          if (ptr == curr)
-            {
-              collision_allowance = collisions;
-              if (option[DEBUGGING])
-                ACE_DEBUG ((LM_DEBUG, "- resolved after %d iterations", i));
-              return 0;
-            }
+          collision_allowance = collisions;
+          trial_board.land (value);
+          if (option[DEBUGGING])
+            ACE_DEBUG ((LM_DEBUG, "- resolved after %d iterations", i));
+          return 0;
         }
     }
 
   value = original;
+  trial_board.land (original);
   return 1;
 }
 

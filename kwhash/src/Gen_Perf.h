@@ -3,6 +3,7 @@
 
 #include "Bool_Array.h"
 #include "Key_List.h"
+#include "Trial_Board.h"
 
 // Carries one run from the parsed options to the generated code: reads the
 // keywords, searches associated values that make their hash values distinct
@@ -45,6 +46,7 @@ private:
   char *union_set;
   Key_List key_list;
   Bool_Array collision_marks;
+  Trial_Board trial_board;
 };
 
 #endif
