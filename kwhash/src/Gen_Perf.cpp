@@ -14,12 +14,6 @@
 
 namespace
 {
-inline unsigned char
-code_of (char c)
-{
-  return static_cast<unsigned char> (c);
-}
-
 // Number of associated values to choose from: the keyword count scaled by
 // the size factor, rounded up to a power of two (1 for a count of 0); in 64
 // bits, so that the caller can reject a range that an int does not hold.
@@ -73,7 +67,7 @@ Gen_Perf::hash (List_Node *key_node)
 {
   int sum = option[NOLENGTH] ? 0 : key_node->length;
   for (const char *p = key_node->keysig; *p; p++)
-    sum += Vectors::asso_values[code_of (*p)];
+    sum += Vectors::asso_values[Vectors::code_of (*p)];
   return key_node->hash_value = sum;
 }
 
@@ -91,7 +85,7 @@ Gen_Perf::compute_disjoint_union (const char *set_1, const char *set_2,
     if (*set_1 == *set_2)
       set_1++, set_2++;
     else
-      append (code_of (*set_1) < code_of (*set_2) ? *set_1++ : *set_2++);
+      append (Vectors::code_of (*set_1) < Vectors::code_of (*set_2) ? *set_1++ : *set_2++);
   while (*set_1)
     append (*set_1++);
   while (*set_2)
@@ -109,8 +103,8 @@ Gen_Perf::sort_set (char *union_set, int len)
       char c = union_set[i];
       int j = i;
       for (; j > 0
-             && Vectors::occurrences[code_of (union_set[j - 1])]
-                  > Vectors::occurrences[code_of (c)];
+             && Vectors::occurrences[Vectors::code_of (union_set[j - 1])]
+                  > Vectors::occurrences[Vectors::code_of (c)];
            j--)
         union_set[j] = union_set[j - 1];
       union_set[j] = c;
@@ -201,7 +195,7 @@ Gen_Perf::tries_per_character ()
 int
 Gen_Perf::affects_prev (char c, List_Node *curr)
 {
-  int &value = Vectors::asso_values[code_of (c)];
+  int &value = Vectors::asso_values[Vectors::code_of (c)];
   const int original = value;
   const int total_iterations = tries_per_character ();
   const unsigned mask = static_cast<unsigned> (Options::asso_max ()) - 1;
@@ -252,7 +246,7 @@ Gen_Perf::change (List_Node *prior, List_Node *curr)
         if (option[DEBUGGING])
           ACE_DEBUG ((LM_DEBUG, " by changing asso_value['%c'] (char #%d) to %d\n",
                       union_set[i], i + 1,
-                      Vectors::asso_values[code_of (union_set[i])]));
+                      Vectors::asso_values[Vectors::code_of (union_set[i])]));
         return 0;
       }
 

@@ -433,17 +433,11 @@ Key_List::max_key_length ()
 
 namespace
 {
-inline unsigned char
-code_of (char c)
-{
-  return static_cast<unsigned char> (c);
-}
-
 bool
 all_determined (const List_Node *node)
 {
   for (const char *p = node->keysig; *p; p++)
-    if (!Key_List::determined_[code_of (*p)])
+    if (!Key_List::determined_[Vectors::code_of (*p)])
       return false;
   return true;
 }
@@ -520,7 +514,7 @@ Key_List::reorder ()
       // orders the list, so it stops at the greatest value.
       int64_t weight = 0;
       for (const char *p = ptr->keysig; *p && weight < INT32_MAX; p++)
-        weight += Vectors::occurrences[code_of (*p)];
+        weight += Vectors::occurrences[Vectors::code_of (*p)];
       ptr->occurrence = static_cast<int32_t> (std::min<int64_t> (weight, INT32_MAX));
     }
 
@@ -533,7 +527,7 @@ Key_List::reorder ()
   for (List_Node *curr = head; curr && curr->next;)
     {
       for (const char *p = curr->keysig; *p; p++)
-        determined_[code_of (*p)] = 1;
+        determined_[Vectors::code_of (*p)] = 1;
 
       List_Node *successor = curr->next;
       if (!all_determined (successor))

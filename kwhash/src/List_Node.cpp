@@ -57,7 +57,7 @@ List_Node::List_Node (char *line, int len)
   int taken = 0;
   auto take = [&] (char c) {
     keysig[taken++] = c;
-    ++Vectors::occurrences[static_cast<unsigned char> (c)];
+    ++Vectors::occurrences[Vectors::code_of (c)];
   };
 
   if (option[ALLCHARS])

@@ -22,10 +22,10 @@ void
 for_each_held (const char *keysig, int32_t *times, Emit emit)
 {
   for (const char *p = keysig; *p; p++)
-    times[static_cast<unsigned char> (*p)]++;
+    times[Vectors::code_of (*p)]++;
   for (const char *p = keysig; *p; p++)
     {
-      const unsigned char code = static_cast<unsigned char> (*p);
+      const unsigned char code = Vectors::code_of (*p);
       if (times[code])
         {
           emit (code, times[code]);
@@ -158,7 +158,7 @@ Trial_Board::lift (char c, List_Node *curr)
       placed++;
     }
 
-  lifted_code = static_cast<unsigned char> (c);
+  lifted_code = Vectors::code_of (c);
   lifted_value = Vectors::asso_values[lifted_code];
   const Holder *begin = holders + holder_begin[lifted_code];
   const Holder *end = holders + holder_begin[lifted_code + 1];

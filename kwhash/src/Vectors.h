@@ -10,6 +10,9 @@ class Vectors
 public:
   enum { ALPHA_SIZE = 256 };
 
+  // The index of a character in the tables.
+  static unsigned char code_of (char c) { return static_cast<unsigned char> (c); }
+
   static int32_t occurrences[ALPHA_SIZE];
   static int32_t asso_values[ALPHA_SIZE];
 };
