@@ -1367,19 +1367,27 @@ Key_List::output_lookup_function ()
   const char *entry_key_suffix = keyword_of_entry ? "." : "";
   const char *entry_key_name = keyword_of_entry ? option.key_name () : "";
 
+  // The entry at `index` as the result (under -O), or as the candidate
+  // that is compared: only read, so const whatever the key field's type.
+  const auto output_entry_result = [&] (const char *indent, const char *index) {
+    ACE_OS::printf ("%sreturn %swordlist[%s]%s%s", indent, pointer_mode () ? "&" : "", index,
+                    entry_key_suffix, entry_key_name);
+  };
+  const auto output_candidate = [&] (const char *indent, const char *index) {
+    ACE_OS::printf ("%sconst char *s = wordlist[%s]", indent, index);
+    if (structure_mode ())
+      ACE_OS::printf (".%s", option.key_name ());
+  };
+
   output_lookup_prologue ();
 
   if (!(option[DUP] && total_duplicates > 0))
     {
       if (option[OPTIMIZE])
-        ACE_OS::printf ("          return %swordlist[key]%s%s",
-                        pointer_mode () ? "&" : "", entry_key_suffix, entry_key_name);
+        output_entry_result ("          ", "key");
       else
         {
-          // The candidate is only read; const whatever the key field's type.
-          ACE_OS::printf ("          const char *s = wordlist[key]");
-          if (structure_mode ())
-            ACE_OS::printf (".%s", option.key_name ());
+          output_candidate ("          ", "key");
           // An empty slot holds "": a string that begins with a NUL byte
           // must not be compared with what lies past its end.
           ACE_OS::printf (";\n\n          if (%s%s == *s && *s && !%s%s)\n            return %s",
@@ -1394,13 +1402,14 @@ Key_List::output_lookup_function ()
   ACE_OS::printf ("          int slot = lookup[key];\n\n"
                   "          if (slot >= 0 && slot < WORDLIST_SIZE)\n");
   if (option[OPTIMIZE])
-    ACE_OS::printf ("            return %swordlist[slot]%s%s;\n",
-                    pointer_mode () ? "&" : "", entry_key_suffix, entry_key_name);
+    {
+      output_entry_result ("            ", "slot");
+      ACE_OS::printf (";\n");
+    }
   else
     {
-      ACE_OS::printf ("            {\n              const char *s = wordlist[slot]");
-      if (structure_mode ())
-        ACE_OS::printf (".%s", option.key_name ());
+      ACE_OS::printf ("            {\n");
+      output_candidate ("              ", "slot");
       ACE_OS::printf (";\n\n              if (%s%s == *s && !%s%s)\n"
                       "                return %s;\n            }\n",
                       "", first_char_text (), comparison.c_str (), length_guard,
