@@ -57,6 +57,11 @@ struct AbsoluteCase
     bool absolute;
 };
 
+std::ostream& operator<<(std::ostream& out, const AbsoluteCase& c)
+{
+    return out << testing::PrintToString(std::string(c.reference));
+}
+
 class IsAbsoluteReferenceTest : public ::testing::TestWithParam<AbsoluteCase> {};
 
 TEST_P(IsAbsoluteReferenceTest, Classifies)

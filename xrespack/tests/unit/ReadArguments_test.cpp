@@ -54,6 +54,14 @@ struct DefaultCase
     const char* outputName;
 };
 
+std::ostream& operator<<(std::ostream& out, const DefaultCase& c)
+{
+    out << "switches";
+    for (const std::string& s : c.switches)
+        out << " " << s;
+    return out;
+}
+
 class DefaultOutputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<DefaultCase> {};
 
 TEST_P(DefaultOutputTest, NamesTheOutputAfterTheMode)
@@ -126,6 +134,11 @@ struct NamedInputCase
     const char* name;
     const char* message;
 };
+
+std::ostream& operator<<(std::ostream& out, const NamedInputCase& c)
+{
+    return out << testing::PrintToString(std::string(c.name));
+}
 
 class NamedInputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<NamedInputCase> {};
 

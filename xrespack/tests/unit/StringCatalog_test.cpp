@@ -10,6 +10,11 @@ struct EscapeCase
     const char* escaped;
 };
 
+std::ostream& operator<<(std::ostream& out, const EscapeCase& c)
+{
+    return out << testing::PrintToString(std::string(c.text));
+}
+
 class EscapeCatalogTextTest : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(EscapeCatalogTextTest, GivesCatalogForm)
@@ -40,6 +45,11 @@ struct NumberCase
     const char* text;
     bool isNumber;
 };
+
+std::ostream& operator<<(std::ostream& out, const NumberCase& c)
+{
+    return out << testing::PrintToString(std::string(c.text));
+}
 
 class IsCatalogNumberTest : public ::testing::TestWithParam<NumberCase> {};
 

@@ -48,6 +48,11 @@ struct NameCase
     const char* workFile;
 };
 
+std::ostream& operator<<(std::ostream& out, const NameCase& c)
+{
+    return out << testing::PrintToString(std::string(c.name));
+}
+
 class MakeInternalNameTest : public WorkFileTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(MakeInternalNameTest, JoinsOutputNameAndFlattenedPath)

@@ -167,7 +167,7 @@ struct BrokenCase
 
 std::ostream& operator<<(std::ostream& out, const BrokenCase& c)
 {
-    return out << testing::PrintToString(c.reason);
+    return out << testing::PrintToString(c.reason) << " at line " << c.line << " of " << c.bytes.size() << " bytes";
 }
 
 class BrokenDocument : public XmlDocument, public testing::WithParamInterface<BrokenCase>
