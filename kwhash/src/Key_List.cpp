@@ -710,6 +710,7 @@ asso_value_term (const std::string &index)
 }
 
 // Table of the EBCDIC code of every 7-bit character code.
+// clang-format off: sixteen codes a row
 const int ascii_to_ebcdic[128] =
 {
   0, 1, 2, 3, 55, 45, 46, 47, 22, 5, 21, 11, 12, 13, 14, 15,
@@ -721,6 +722,7 @@ const int ascii_to_ebcdic[128] =
   121, 129, 130, 131, 132, 133, 134, 135, 136, 137, 145, 146, 147, 148, 149, 150,
   151, 152, 153, 162, 163, 164, 165, 166, 167, 168, 169, 192, 106, 208, 161, 7
 };
+// clang-format on
 }
 
 bool

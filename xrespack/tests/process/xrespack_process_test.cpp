@@ -31,7 +31,8 @@ const std::map<std::string, std::string> mainReferences = {
     {"img/open%focus.png", "resource.xrs$img_open%focus.png"},
     {"icons/logo.png", "resource.xrs$icons_logo.png"},
     {"docs/help page.html", "resource.xrs$docs_help page.html"},
-    {"icons/app%20.ico", "resource.xrs$icons_app%20.ico"}};
+    {"icons/app%20.ico", "resource.xrs$icons_app%20.ico"},
+};
 
 // Compares the rewritten tree with the original: the same nodes, the file
 // references replaced by their work-file names and every other text unchanged.

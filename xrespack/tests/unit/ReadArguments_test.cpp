@@ -17,7 +17,8 @@ const wxCmdLineEntryDesc names[] = {
     {wxCMD_LINE_OPTION, "o", "output", "", wxCMD_LINE_VAL_STRING, 0},
     {wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
      wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY},
-    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
+    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+};
 
 // Reads the arguments in a fresh current directory, which holds a.xrc.
 class ReadArgumentsTest : public ::testing::Test
