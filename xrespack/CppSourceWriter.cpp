@@ -9,8 +9,7 @@
 namespace {
 
 // The decimal form of every byte value, padded to a fixed slot.
-struct DecimalTable
-{
+struct DecimalTable {
     char digits[256][4];
     unsigned char length[256];
 
@@ -29,8 +28,8 @@ std::string CppArrayEncoder::Begin(size_t index, unsigned long long size)
 {
     counter = 0;
     const std::string number = std::to_string(index);
-    return "static size_t xml_res_size_" + number + " = " + std::to_string(size) + ";\n" +
-           "static unsigned char xml_res_file_" + number + "[] = {\n";
+    return "static size_t xml_res_size_" + number + " = " + std::to_string(size) + ";\n"
+        + "static unsigned char xml_res_file_" + number + "[] = {\n";
 }
 
 std::string_view CppArrayEncoder::Encode(const char* bytes, size_t count)
@@ -105,26 +104,27 @@ void XmlResApp::WriteCppSource(const std::vector<std::string>& workFiles)
     CppArrayEncoder encoder;
     const bool readInFull = WriteEncodedWorkFiles(file, workFiles, encoder);
 
-    file.Write("void " + functionName + "()\n{\n\n"
-               "    // Check for memory FS. If not present, load the handler:\n"
-               "    {\n"
-               "        wxMemoryFSHandler::AddFile(wxT(\"XRC_resource/dummy_file\"), wxT(\"dummy one\"));\n"
-               "        wxFileSystem fsys;\n"
-               "        wxFSFile *f = fsys.OpenFile(wxT(\"memory:XRC_resource/dummy_file\"));\n"
-               "        wxMemoryFSHandler::RemoveFile(wxT(\"XRC_resource/dummy_file\"));\n"
-               "        if (f) delete f;\n"
-               "        else wxFileSystem::AddHandler(new wxMemoryFSHandler);\n"
-               "    }\n\n");
+    file.Write("void " + functionName
+        + "()\n{\n\n"
+          "    // Check for memory FS. If not present, load the handler:\n"
+          "    {\n"
+          "        wxMemoryFSHandler::AddFile(wxT(\"XRC_resource/dummy_file\"), wxT(\"dummy one\"));\n"
+          "        wxFileSystem fsys;\n"
+          "        wxFSFile *f = fsys.OpenFile(wxT(\"memory:XRC_resource/dummy_file\"));\n"
+          "        wxMemoryFSHandler::RemoveFile(wxT(\"XRC_resource/dummy_file\"));\n"
+          "        if (f) delete f;\n"
+          "        else wxFileSystem::AddHandler(new wxMemoryFSHandler);\n"
+          "    }\n\n");
 
     for (size_t i = 0; i < workFiles.size(); ++i) {
         const std::string number = std::to_string(i);
-        file.Write("    wxMemoryFSHandler::AddFile(wxT(\"XRC_resource/" + EscapeCppString(workFiles[i]) +
-                   "\"), xml_res_file_" + number + ", xml_res_size_" + number + ");\n");
+        file.Write("    wxMemoryFSHandler::AddFile(wxT(\"XRC_resource/" + EscapeCppString(workFiles[i])
+            + "\"), xml_res_file_" + number + ", xml_res_size_" + number + ");\n");
     }
 
     for (const std::string& inputWorkFile : inputWorkFiles)
-        file.Write("    wxXmlResource::Get()->Load(wxT(\"memory:XRC_resource/" + EscapeCppString(inputWorkFile) +
-                   "\"));\n");
+        file.Write(
+            "    wxXmlResource::Get()->Load(wxT(\"memory:XRC_resource/" + EscapeCppString(inputWorkFile) + "\"));\n");
 
     file.Write("}\n");
     // A work file read only in part leaves no output: the temporary file goes.

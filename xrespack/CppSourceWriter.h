@@ -9,8 +9,7 @@
 // The size declaration and the byte array of each work file, named by its
 // index: values separated by commas, a line ended after the comma that
 // takes it past 70 characters.
-class CppArrayEncoder : public WorkFileEncoder
-{
+class CppArrayEncoder : public WorkFileEncoder {
 public:
     std::string Begin(size_t index, unsigned long long size) override;
     std::string_view Encode(const char* bytes, size_t count) override;

@@ -10,14 +10,12 @@ bool RefersToFile(const wxXmlNode* element)
     const std::string& name = element->GetName();
     if (name == "bitmap" || name == "url")
         return true;
-    if (name == "focus" || name == "disabled" || name == "selected")
-    {
+    if (name == "focus" || name == "disabled" || name == "selected") {
         const wxXmlNode* parent = element->GetParent();
-        return parent != nullptr && parent->GetType() == wxXML_ELEMENT_NODE &&
-               parent->GetPropVal("class", std::string()) == "wxBitmapButton";
+        return parent != nullptr && parent->GetType() == wxXML_ELEMENT_NODE
+            && parent->GetPropVal("class", std::string()) == "wxBitmapButton";
     }
-    if (name == "object")
-    {
+    if (name == "object") {
         const std::string objectClass = element->GetPropVal("class", std::string());
         return objectClass == "wxBitmap" || objectClass == "wxIcon";
     }
@@ -30,8 +28,7 @@ bool IsAbsoluteReference(const std::string& reference)
         return false;
     if (reference[0] == '/' || reference[0] == '\\')
         return true;
-    return reference.size() >= 2 && std::isalpha(static_cast<unsigned char>(reference[0])) &&
-           reference[1] == ':';
+    return reference.size() >= 2 && std::isalpha(static_cast<unsigned char>(reference[0])) && reference[1] == ':';
 }
 
 std::string ReferenceSource(const std::string& reference, const std::string& inputDir)
@@ -45,8 +42,7 @@ void ForEachReference(wxXmlNode* node, const std::function<void(wxXmlNode* refer
         return;
 
     const bool holdsFileNames = RefersToFile(node);
-    for (wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext())
-    {
+    for (wxXmlNode* child = node->GetChildren(); child != nullptr; child = child->GetNext()) {
         const wxXmlNodeType type = child->GetType();
         if (holdsFileNames && (type == wxXML_TEXT_NODE || type == wxXML_CDATA_SECTION_NODE))
             onReference(child);

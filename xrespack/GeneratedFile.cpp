@@ -31,8 +31,8 @@ bool IsPlainOrMissing(const std::string& path, const std::string& target)
 
 } // namespace
 
-GeneratedFile::GeneratedFile(const std::string& path, const std::vector<std::string>& namesInUse,
-                             const std::string& temporaryText)
+GeneratedFile::GeneratedFile(
+    const std::string& path, const std::vector<std::string>& namesInUse, const std::string& temporaryText)
     : path(path)
 {
     if (!FindTarget(path, &targetPath))

@@ -14,13 +14,12 @@
 // where it leads is replaced and the link stays. After the first failure
 // (logged) nothing more is written. Messages name the output's path, never
 // the temporary name.
-class GeneratedFile
-{
+class GeneratedFile {
 public:
     // The temporary name is the replaced file's name, "$", a counter where
     // needed and temporaryText, made exclusively and never one of namesInUse.
     explicit GeneratedFile(const std::string& path, const std::vector<std::string>& namesInUse = {},
-                           const std::string& temporaryText = ".tmp");
+        const std::string& temporaryText = ".tmp");
     GeneratedFile(const GeneratedFile&) = delete;
     GeneratedFile& operator=(const GeneratedFile&) = delete;
     ~GeneratedFile(); // removes a temporary file that was not put in place

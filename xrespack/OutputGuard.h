@@ -9,8 +9,7 @@
 // The files a run writes, kept apart from the files it reads and from each
 // other by the files they are (device and inode), not by the text of their
 // paths, and with symbolic links followed.
-class OutputGuard
-{
+class OutputGuard {
 public:
     // Adds an output, its role named in messages ("output file"). False,
     // after an error naming it, when it is anything but a plain file or
@@ -23,8 +22,7 @@ public:
     bool ClashFound() const { return clashFound; }
 
 private:
-    struct Output
-    {
+    struct Output {
         std::string role;
         std::string path;
         bool exists = false;

@@ -9,8 +9,7 @@
 namespace {
 
 // What stands in the string for each byte other than a line feed.
-struct PieceTable
-{
+struct PieceTable {
     char text[256][5];
     unsigned char length[256];
 

@@ -11,8 +11,7 @@
 // ASCII only. Data lines follow the data's own line feeds; a longer line is
 // broken with a backslash and a line end (which Python drops) once it passes
 // 70 characters, never inside an escape.
-class PythonStringEncoder : public WorkFileEncoder
-{
+class PythonStringEncoder : public WorkFileEncoder {
 public:
     std::string Begin(size_t index, unsigned long long size) override;
     std::string_view Encode(const char* bytes, size_t count) override;

@@ -7,8 +7,7 @@
 class wxXmlNode;
 
 // A named control below a window: it becomes a member of the window's class.
-struct WidgetRecord
-{
+struct WidgetRecord {
     std::string widgetClass;
     std::string widgetName;
 };
@@ -18,8 +17,7 @@ struct WidgetRecord
 typedef std::vector<WidgetRecord> WidgetRecordArray;
 
 // A top-level window of a resource, the source of one derived class in the header.
-class WindowClassRecord
-{
+class WindowClassRecord {
 public:
     std::string className;
     std::string baseClassName;

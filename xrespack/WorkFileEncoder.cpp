@@ -18,8 +18,8 @@ const size_t blockSize = 256 * 1024;
 // and its text to the output. False, and logged, when reading fails or the
 // file does not hold exactly size bytes (it changed while it was read).
 // Reading stops early when the output fails, which its Close reports.
-bool EncodeWorkFile(wxFFile& input, unsigned long long size, std::vector<char>& block, WorkFileEncoder& encoder,
-                    GeneratedFile& output)
+bool EncodeWorkFile(
+    wxFFile& input, unsigned long long size, std::vector<char>& block, WorkFileEncoder& encoder, GeneratedFile& output)
 {
     unsigned long long left = size;
     while (left > 0 && output.IsOk()) {
@@ -51,13 +51,12 @@ char* WorkFileEncoder::Room(size_t size)
     return room.data();
 }
 
-bool XmlResApp::WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
-                                      WorkFileEncoder& encoder)
+bool XmlResApp::WriteEncodedWorkFiles(
+    GeneratedFile& file, const std::vector<std::string>& workFiles, WorkFileEncoder& encoder)
 {
     bool readInFull = true;
     std::vector<char> block(blockSize);
-    for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i)
-    {
+    for (size_t i = 0; i < workFiles.size() && file.IsOk(); ++i) {
         // The size goes before the bytes, so it is the one the file has when opened.
         wxFFile input;
         const long long size = input.Open(WorkFilePath(workFiles[i]), "rb") ? input.Length() : -1;

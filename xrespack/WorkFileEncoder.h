@@ -9,8 +9,7 @@
 // them in a generated source. The bytes come in blocks of any size, and the
 // text of the same bytes is the same however they are split, so a file of
 // any size is encoded in the memory of one block.
-class WorkFileEncoder
-{
+class WorkFileEncoder {
 public:
     virtual ~WorkFileEncoder() = default;
 

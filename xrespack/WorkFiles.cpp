@@ -42,12 +42,10 @@ std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileS
         [](char c) { return c == ':' || c == '/' || c == '\\' || c == '*' || c == '?'; }, '_');
 
     const std::string outputName = OutputName();
-    for (long counter = -1;; ++counter)
-    {
+    for (long counter = -1;; ++counter) {
         const std::string candidate = WorkFileName(outputName, flatName, counter);
         const auto made = workFileRecords.find(candidate);
-        if (made != workFileRecords.end())
-        {
+        if (made != workFileRecords.end()) {
             if (made->second.source == source)
                 return candidate;
             continue;
@@ -56,16 +54,15 @@ std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileS
         // included, is someone else's and is never written through.
         const std::string path = WorkFilePath(candidate);
         SignalBlock block;
-        if (file->Create(path))
-        {
+        if (file->Create(path)) {
             InterruptCleanup::AddFile(path);
-            workFileRecords[candidate] = WorkFileRecord{source, true};
+            workFileRecords[candidate] = WorkFileRecord { source, true };
             return candidate;
         }
         if (errno == EEXIST)
             continue;
         wxLogSysError("can't open file '" + path + "'");
-        workFileRecords[candidate] = WorkFileRecord{source, false};
+        workFileRecords[candidate] = WorkFileRecord { source, false };
         exitCode = 1;
         return candidate;
     }
@@ -73,8 +70,7 @@ std::string XmlResApp::MakeInternalName(const std::string& name, const WorkFileS
 
 void XmlResApp::RemoveWorkFiles(const std::vector<std::string>& workFiles)
 {
-    for (const std::string& workFile : workFiles)
-    {
+    for (const std::string& workFile : workFiles) {
         const auto made = workFileRecords.find(workFile);
         if (made == workFileRecords.end() || !made->second.onDisk)
             continue;

@@ -15,8 +15,7 @@ std::string WorkFileName(const std::string& outputName, const std::string& text,
 // path names it) and whether the work file holds that file's bytes or an
 // input's rewritten document. Two references share a work file only when
 // their sources are equal.
-struct WorkFileSource
-{
+struct WorkFileSource {
     bool rewritten = false;
     bool identified = false; // else the file cannot be found and path stands for it
     FileIdentity file;

@@ -20,21 +20,20 @@
 namespace {
 
 const wxCmdLineEntryDesc cmdLineDesc[] = {
-    {wxCMD_LINE_SWITCH, "h", "help", "show help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
-    {wxCMD_LINE_SWITCH, "v", "verbose", "be verbose", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "e", "extra-cpp-code", "output C++ header file with XRC derived classes",
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "c", "cpp-code", "output C++ source rather than .rsc file", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "p", "python-code", "output wxPython source rather than .rsc file",
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "g", "gettext", "output list of translatable strings (to stdout or file if -o used)",
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, "n", "function", "C++/Python function name (with -c or -p) [InitXmlResource]",
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, "o", "output", "output file [resource.xrs/cpp]", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
-     wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY},
-    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    { wxCMD_LINE_SWITCH, "h", "help", "show help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP },
+    { wxCMD_LINE_SWITCH, "v", "verbose", "be verbose", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "e", "extra-cpp-code", "output C++ header file with XRC derived classes",
+        wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "c", "cpp-code", "output C++ source rather than .rsc file", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "p", "python-code", "output wxPython source rather than .rsc file", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "g", "gettext", "output list of translatable strings (to stdout or file if -o used)",
+        wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_OPTION, "n", "function", "C++/Python function name (with -c or -p) [InitXmlResource]",
+        wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_OPTION, "o", "output", "output file [resource.xrs/cpp]", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
+        wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY },
+    { wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0 },
 };
 
 bool Contains(const std::vector<std::string>& list, const std::string& entry)
@@ -51,8 +50,7 @@ bool CopyFileBytes(const std::string& source, wxFile& destination)
     bool copied = false;
     if (EntryExists(source) && !wxFileExists(source))
         wxLogError("File '" + source + "' is not a plain file");
-    else
-    {
+    else {
         wxFileInputStream input(source);
         copied = input.IsOk() && output.Write(input);
     }
@@ -73,11 +71,13 @@ int XmlResApp::OnRun()
     InterruptCleanup::Install();
     wxCmdLineParser parser(argc, argv);
     parser.SetDesc(cmdLineDesc);
-    switch (parser.Parse(true))
-    {
-        case 0: break;
-        case -1: return 0;
-        default: return 1;
+    switch (parser.Parse(true)) {
+    case 0:
+        break;
+    case -1:
+        return 0;
+    default:
+        return 1;
     }
 
     exitCode = 0;
@@ -88,8 +88,7 @@ int XmlResApp::OnRun()
     else
         BuildPackage();
     // Progress lines that were lost make a failed run too.
-    if (exitCode == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout)))
-    {
+    if (exitCode == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
         wxLogError("Write error on file 'standard output'");
         exitCode = 1;
     }
@@ -104,8 +103,7 @@ bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     pythonOutput = parser.Found("p");
     headerOutput = cppOutput && parser.Found("e");
 
-    if (!parser.Found("o", &outputFile))
-    {
+    if (!parser.Found("o", &outputFile)) {
         if (catalogOutput)
             outputFile.clear();
         else if (cppOutput)
@@ -117,14 +115,12 @@ bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     }
 
     outputDir.clear();
-    if (!outputFile.empty())
-    {
+    if (!outputFile.empty()) {
         wxFileName fileName;
         fileName.Assign(outputFile);
         // Without the current directory a relative path would be taken from
         // the root.
-        if (!fileName.Normalize())
-        {
+        if (!fileName.Normalize()) {
             exitCode = 1;
             return false;
         }
@@ -134,8 +130,7 @@ bool XmlResApp::ReadArguments(const wxCmdLineParser& parser)
     if (outputDir.empty())
         outputDir = ".";
     // The header is written in the current directory.
-    if (headerOutput && wxGetCwd().empty())
-    {
+    if (headerOutput && wxGetCwd().empty()) {
         exitCode = 1;
         return false;
     }
@@ -154,8 +149,7 @@ void XmlResApp::AddInputFiles(const std::string& pattern)
     std::string match = wxFindFirstFile(pattern, wxFILE, &failed);
     if (failed)
         exitCode = 1;
-    else if (match.empty() && pattern.find_first_of("*?") == std::string::npos)
-    {
+    else if (match.empty() && pattern.find_first_of("*?") == std::string::npos) {
         // A name without wildcards is meant to be read: not finding it is a mistake.
         if (!EntryExists(pattern))
             wxLogSysError("Input file '" + pattern + "' not found");
@@ -186,8 +180,7 @@ void XmlResApp::BuildPackage()
         return;
     const std::vector<std::string> workFiles = PrepareInputs();
     // An output that is also read is neither removed nor written.
-    if (outputGuard.ClashFound())
-    {
+    if (outputGuard.ClashFound()) {
         RemoveWorkFiles(workFiles);
         return;
     }
@@ -196,16 +189,13 @@ void XmlResApp::BuildPackage()
     if (GeneratedFile::FindTarget(outputFile, &oldOutput))
         wxRemoveFile(oldOutput);
 
-    if (exitCode == 0)
-    {
-        if (cppOutput)
-        {
+    if (exitCode == 0) {
+        if (cppOutput) {
             WriteCppSource(workFiles);
             // A C++ source that could not be written makes no header either.
             if (headerOutput && exitCode == 0)
                 WriteClassHeader();
-        }
-        else if (pythonOutput)
+        } else if (pythonOutput)
             WritePythonSource(workFiles);
         else
             WriteZipArchive(workFiles);
@@ -220,8 +210,8 @@ bool XmlResApp::GuardOutputs()
     if (catalogOutput)
         kept = outputFile.empty() || outputGuard.Add("string list file", outputFile);
     else
-        kept = outputGuard.Add("output file", outputFile) &&
-               (!headerOutput || outputGuard.Add("C++ header", HeaderStem() + ".h"));
+        kept = outputGuard.Add("output file", outputFile)
+            && (!headerOutput || outputGuard.Add("C++ header", HeaderStem() + ".h"));
     for (size_t i = 0; kept && i < inputFiles.size(); ++i)
         kept = !outputGuard.Clashes(inputFiles[i], "the input file '" + inputFiles[i] + "'");
     if (!kept)
@@ -240,8 +230,7 @@ bool XmlResApp::GuardReference(const std::string& source)
 std::vector<std::string> XmlResApp::PrepareInputs()
 {
     std::vector<std::string> workFiles;
-    for (const std::string& path : inputFiles)
-    {
+    for (const std::string& path : inputFiles) {
         wxXmlDocument doc;
         if (!LoadInput(path, doc))
             continue;
@@ -252,14 +241,11 @@ std::vector<std::string> XmlResApp::PrepareInputs()
         if (outputGuard.ClashFound())
             break;
 
-        if (headerOutput)
-        {
-            for (const wxXmlNode* node = doc.GetRoot()->GetChildren(); node != nullptr; node = node->GetNext())
-            {
+        if (headerOutput) {
+            for (const wxXmlNode* node = doc.GetRoot()->GetChildren(); node != nullptr; node = node->GetNext()) {
                 WindowClassRecord window;
-                if (node->GetName() == "object" && node->GetPropVal("class", &window.baseClassName) &&
-                    node->GetPropVal("name", &window.className))
-                {
+                if (node->GetName() == "object" && node->GetPropVal("class", &window.baseClassName)
+                    && node->GetPropVal("name", &window.className)) {
                     window.CollectWidgets(node->GetChildren());
                     windowClasses.push_back(window);
                 }
@@ -276,8 +262,7 @@ std::vector<std::string> XmlResApp::PrepareInputs()
     return workFiles;
 }
 
-void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles,
-                                    const std::string& inputDir)
+void XmlResApp::CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles, const std::string& inputDir)
 {
     ForEachReference(node, [&](wxXmlNode* child) {
         const std::string reference = child->GetContent();

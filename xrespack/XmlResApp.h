@@ -20,8 +20,7 @@ class wxXmlNode;
 
 // The application: holds the settings read from the command line and the
 // results of the one run, and drives either the string list or a build.
-class XmlResApp : public wxAppConsole
-{
+class XmlResApp : public wxAppConsole {
 public:
     ~XmlResApp() override;
 
@@ -48,8 +47,7 @@ public:
     // True, with exitCode 1, when the referenced file is one of the outputs.
     bool GuardReference(const std::string& source);
     std::vector<std::string> PrepareInputs();
-    void CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles,
-                             const std::string& inputDir);
+    void CopyReferencedFiles(wxXmlNode* node, std::vector<std::string>& workFiles, const std::string& inputDir);
     // The work file for source, its name made by the work-file rule from
     // name: a name made for the same source before is given back (*file
     // stays closed); otherwise the first name not made before and free in
@@ -67,8 +65,8 @@ public:
     // Reads each work file, in list order, and writes the text that the
     // encoder makes of its bytes; false when a work file could not be read in
     // full (logged).
-    bool WriteEncodedWorkFiles(GeneratedFile& file, const std::vector<std::string>& workFiles,
-                               WorkFileEncoder& encoder);
+    bool WriteEncodedWorkFiles(
+        GeneratedFile& file, const std::vector<std::string>& workFiles, WorkFileEncoder& encoder);
 
     // Writers, each given the work-file list of the build.
     void WriteZipArchive(const std::vector<std::string>& workFiles);
@@ -98,8 +96,7 @@ public:
     // What a build records beside the work-file list: the outputs it keeps
     // apart from its inputs, what each work-file name was made for, and the
     // work file of each input that loaded, in input order.
-    struct WorkFileRecord
-    {
+    struct WorkFileRecord {
         WorkFileSource source;
         bool onDisk; // made by this run and not removed yet
     };

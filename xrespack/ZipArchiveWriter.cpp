@@ -19,16 +19,15 @@ bool HoldsMoreThanTheEmptyArchive(const std::string& path)
         return false;
     wxFFile file(path, "rb");
     std::string data;
-    return file.Length() != static_cast<long long>(emptyArchive.size()) ||
-           (file.ReadAll(&data) && data != emptyArchive);
+    return file.Length() != static_cast<long long>(emptyArchive.size())
+        || (file.ReadAll(&data) && data != emptyArchive);
 }
 
 } // namespace
 
-std::vector<std::string> ZipCommand(const std::string& archive, const std::vector<std::string>& workFiles,
-                                    bool verbose)
+std::vector<std::string> ZipCommand(const std::string& archive, const std::vector<std::string>& workFiles, bool verbose)
 {
-    std::vector<std::string> command = {"zip", "-9", "-j"};
+    std::vector<std::string> command = { "zip", "-9", "-j" };
     if (!verbose)
         command.push_back("-q");
     command.push_back(archive);
@@ -47,8 +46,7 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
     // ".zip" name, which takes the output's place once zip has succeeded.
     GeneratedFile archive(outputFile, workFiles, ".zip");
     archive.Write(emptyArchive);
-    if (!archive.CloseTemporary())
-    {
+    if (!archive.CloseTemporary()) {
         exitCode = 1;
         return;
     }
@@ -57,8 +55,7 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
     const std::string previousDir = wxGetCwd();
     // The work-file names are relative to the output directory; elsewhere zip
     // would pack whatever lies there under those names.
-    if (!wxSetWorkingDirectory(outputDir))
-    {
+    if (!wxSetWorkingDirectory(outputDir)) {
         wxLogSysError("Can not change to directory '" + outputDir + "'");
         exitCode = 1;
         return;
@@ -66,23 +63,16 @@ void XmlResApp::WriteZipArchive(const std::vector<std::string>& workFiles)
     const long status = wxExecute(command);
     wxSetWorkingDirectory(previousDir);
 
-    if (status == -1)
-    {
+    if (status == -1) {
         wxLogError("Unable to execute zip program. Make sure it is in the path.");
         wxLogError("You can download it at https://infozip.sourceforge.net/");
         exitCode = 1;
-    }
-    else if (status != 0)
-    {
-        wxLogError("Making the archive " + outputFile + " failed: zip exited with status " +
-                   std::to_string(status));
+    } else if (status != 0) {
+        wxLogError("Making the archive " + outputFile + " failed: zip exited with status " + std::to_string(status));
         exitCode = 1;
-    }
-    else if (!HoldsMoreThanTheEmptyArchive(archive.GetTemporaryPath()))
-    {
+    } else if (!HoldsMoreThanTheEmptyArchive(archive.GetTemporaryPath())) {
         wxLogError("Making the archive " + outputFile + " failed: zip made no archive");
         exitCode = 1;
-    }
-    else if (!archive.Commit())
+    } else if (!archive.Commit())
         exitCode = 1;
 }

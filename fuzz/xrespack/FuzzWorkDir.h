@@ -7,8 +7,7 @@
 
 // A temporary directory for the whole fuzzing process, removed at its end.
 // Every input is written to a file in it, since xrespack reads files.
-class FuzzWorkDir
-{
+class FuzzWorkDir {
 public:
     FuzzWorkDir();
     ~FuzzWorkDir();

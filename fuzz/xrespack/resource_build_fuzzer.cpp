@@ -32,8 +32,8 @@ const FuzzWorkDir& WorkDir()
     return dir;
 }
 
-void Build(const FuzzWorkDir& dir, bool cpp, bool python, const std::string& outputName,
-           const std::string& expectedLeft)
+void Build(
+    const FuzzWorkDir& dir, bool cpp, bool python, const std::string& outputName, const std::string& expectedLeft)
 {
     XmlResApp app;
     app.cppOutput = cpp;
@@ -47,10 +47,9 @@ void Build(const FuzzWorkDir& dir, bool cpp, bool python, const std::string& out
 
     // Work files, and only they, have a "$" in their names.
     const std::string left = dir.ListDirectory("out");
-    if (left.find('$') != std::string::npos || (app.exitCode == 0 && left != expectedLeft))
-    {
-        std::fprintf(stderr, "output directory holds \"%s\" after a build with status %d\n", left.c_str(),
-                     app.exitCode);
+    if (left.find('$') != std::string::npos || (app.exitCode == 0 && left != expectedLeft)) {
+        std::fprintf(
+            stderr, "output directory holds \"%s\" after a build with status %d\n", left.c_str(), app.exitCode);
         std::abort();
     }
     dir.EmptyDirectory("out");

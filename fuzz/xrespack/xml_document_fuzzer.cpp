@@ -14,14 +14,13 @@ namespace {
 
 bool SameTree(const wxXmlNode* a, const wxXmlNode* b)
 {
-    for (; a != nullptr && b != nullptr; a = a->GetNext(), b = b->GetNext())
-    {
-        if (a->GetType() != b->GetType() || a->GetName() != b->GetName() || a->GetContent() != b->GetContent() ||
-            a->GetProperties().size() != b->GetProperties().size())
+    for (; a != nullptr && b != nullptr; a = a->GetNext(), b = b->GetNext()) {
+        if (a->GetType() != b->GetType() || a->GetName() != b->GetName() || a->GetContent() != b->GetContent()
+            || a->GetProperties().size() != b->GetProperties().size())
             return false;
         for (size_t i = 0; i < a->GetProperties().size(); ++i)
-            if (a->GetProperties()[i].name != b->GetProperties()[i].name ||
-                a->GetProperties()[i].value != b->GetProperties()[i].value)
+            if (a->GetProperties()[i].name != b->GetProperties()[i].name
+                || a->GetProperties()[i].value != b->GetProperties()[i].value)
                 return false;
         if (!SameTree(a->GetChildren(), b->GetChildren()))
             return false;
@@ -37,8 +36,7 @@ bool HasNamesBeyondAscii(const wxXmlNode* node)
                 return true;
         return false;
     };
-    for (; node != nullptr; node = node->GetNext())
-    {
+    for (; node != nullptr; node = node->GetNext()) {
         if (beyondAscii(node->GetName()) || HasNamesBeyondAscii(node->GetChildren()))
             return true;
         for (const wxXmlProperty& property : node->GetProperties())
@@ -65,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wxXmlDocument doc;
     if (!doc.Load(dir / "input.xrc", "UTF-8"))
         return 0;
-    if (!SaveAs(doc, dir / "saved.xrc"))
-    {
+    if (!SaveAs(doc, dir / "saved.xrc")) {
         std::fputs("a loaded document could not be saved\n", stderr);
         std::abort();
     }
@@ -74,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool loaded = reloaded.Load(dir / "saved.xrc", "UTF-8");
     if (!loaded && HasNamesBeyondAscii(doc.GetRoot()))
         return 0;
-    if (!loaded || !SameTree(doc.GetRoot(), reloaded.GetRoot()))
-    {
+    if (!loaded || !SameTree(doc.GetRoot(), reloaded.GetRoot())) {
         std::fputs("the saved document does not load back to the same tree\n", stderr);
         std::abort();
     }

@@ -8,9 +8,9 @@
 
 // The characters between the quotes of a C string literal that denotes
 // exactly the bytes of `text`.
-std::string string_literal_body (const char *text);
+std::string string_literal_body(const char* text);
 
 // `text` as it may stand inside a C comment without ending it.
-std::string comment_body (const char *text);
+std::string comment_body(const char* text);
 
 #endif

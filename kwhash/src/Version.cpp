@@ -1,3 +1,3 @@
 #include "Version.h"
 
-const char *version_string = "2.8 (ACE version)";
+const char* version_string = "2.8 (ACE version)";

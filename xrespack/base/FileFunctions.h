@@ -24,8 +24,7 @@ bool wxSetWorkingDirectory(const std::string& dir);
 bool EntryExists(const std::string& path);
 
 // Which file a path names, whatever path leads to it.
-struct FileIdentity
-{
+struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const int cleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+const int cleanupSignals[] = { SIGINT, SIGTERM, SIGHUP };
 
 // Changed only while the signals are blocked, so the handler never sees
 // it half updated; the handler itself only reads it.

@@ -9,8 +9,7 @@
 // the files it made for itself and the child process it waits for. Once
 // Install has run, each of these signals stops and reaps that child, removes
 // those files and then ends the process by the same signal.
-class InterruptCleanup
-{
+class InterruptCleanup {
 public:
     // Also turns a file-size limit into failed writes instead of an end by
     // SIGXFSZ. A signal that was ignored at the start stays ignored.
@@ -26,8 +25,7 @@ public:
 
 // Holds SIGINT, SIGTERM and SIGHUP back while it lives; they arrive when it
 // ends. The mask it replaced is what a child process should start with.
-class SignalBlock
-{
+class SignalBlock {
 public:
     SignalBlock();
     SignalBlock(const SignalBlock&) = delete;

@@ -21,9 +21,9 @@ bool wxAppConsole::CheckBuildOptions(const char* optionsSignature, const char* c
     if (std::strcmp(optionsSignature, WX_BUILD_OPTIONS_SIGNATURE) == 0)
         return true;
     std::fprintf(stderr,
-                 "Fatal Error: Mismatch between the program and library build versions detected.\n"
-                 "The library used %s,\nand %s used %s.\n",
-                 WX_BUILD_OPTIONS_SIGNATURE, componentName, optionsSignature);
+        "Fatal Error: Mismatch between the program and library build versions detected.\n"
+        "The library used %s,\nand %s used %s.\n",
+        WX_BUILD_OPTIONS_SIGNATURE, componentName, optionsSignature);
     std::abort();
 }
 

@@ -6,8 +6,7 @@
 
 // Base of a console application: wxEntry creates the one object through the
 // registered factory, calls OnInit and, when that accepts, OnRun.
-class wxAppConsole
-{
+class wxAppConsole {
 public:
     wxAppConsole() = default;
     wxAppConsole(const wxAppConsole&) = delete;

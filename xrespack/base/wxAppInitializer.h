@@ -7,8 +7,7 @@ typedef wxAppConsole* (*wxAppInitializerFunction)();
 
 // A static object of this class installs the application factory during
 // static initialisation, before main runs.
-class wxAppInitializer
-{
+class wxAppInitializer {
 public:
     explicit wxAppInitializer(wxAppInitializerFunction factory);
 

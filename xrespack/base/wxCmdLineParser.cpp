@@ -147,16 +147,14 @@ int wxCmdLineParser::Parse(bool showUsage)
         if (entry.desc.kind != wxCMD_LINE_PARAM)
             continue;
         if (described >= params.size())
-            errors.push_back(std::string("The required parameter '") + entry.desc.description +
-                             "' was not specified.");
+            errors.push_back(std::string("The required parameter '") + entry.desc.description + "' was not specified.");
         lastTakesMany = entry.desc.flags & wxCMD_LINE_PARAM_MULTIPLE;
         ++described;
     }
     if (params.size() > described && !lastTakesMany)
         errors.push_back("Unexpected parameter '" + params[described] + "'");
     for (const Entry& entry : entries)
-        if (entry.desc.kind == wxCMD_LINE_OPTION && (entry.desc.flags & wxCMD_LINE_OPTION_MANDATORY) &&
-            !entry.found)
+        if (entry.desc.kind == wxCMD_LINE_OPTION && (entry.desc.flags & wxCMD_LINE_OPTION_MANDATORY) && !entry.found)
             errors.push_back("The value for the option '" + NamesOf(entry.desc) + "' must be specified.");
 
     if (errors.empty())
@@ -203,8 +201,7 @@ std::string wxCmdLineParser::GetUsageString() const
         bool mandatory = desc.flags & wxCMD_LINE_OPTION_MANDATORY;
         std::string names = NamesOf(desc);
         synopsis += mandatory ? " " : " [";
-        synopsis += desc.shortName != nullptr ? std::string("-") + desc.shortName
-                                              : std::string("--") + desc.longName;
+        synopsis += desc.shortName != nullptr ? std::string("-") + desc.shortName : std::string("--") + desc.longName;
         if (desc.kind == wxCMD_LINE_OPTION) {
             synopsis += " <str>";
             names += desc.longName != nullptr ? "=<str>" : " <str>";

@@ -5,29 +5,18 @@
 #include <string>
 #include <vector>
 
-enum wxCmdLineEntryType
-{
+enum wxCmdLineEntryType {
     wxCMD_LINE_SWITCH,
     wxCMD_LINE_OPTION,
     wxCMD_LINE_PARAM,
     wxCMD_LINE_NONE // ends the description table
 };
 
-enum wxCmdLineParamType
-{
-    wxCMD_LINE_VAL_STRING,
-    wxCMD_LINE_VAL_NONE
-};
+enum wxCmdLineParamType { wxCMD_LINE_VAL_STRING, wxCMD_LINE_VAL_NONE };
 
-enum
-{
-    wxCMD_LINE_OPTION_MANDATORY = 0x01,
-    wxCMD_LINE_PARAM_MULTIPLE = 0x04,
-    wxCMD_LINE_OPTION_HELP = 0x08
-};
+enum { wxCMD_LINE_OPTION_MANDATORY = 0x01, wxCMD_LINE_PARAM_MULTIPLE = 0x04, wxCMD_LINE_OPTION_HELP = 0x08 };
 
-struct wxCmdLineEntryDesc
-{
+struct wxCmdLineEntryDesc {
     wxCmdLineEntryType kind;
     const char* shortName;
     const char* longName;
@@ -39,8 +28,7 @@ struct wxCmdLineEntryDesc
 // Parses argv against a description table. Accepted forms: -v, --verbose,
 // -o FILE, -oFILE, -o=FILE, --output=FILE, --output FILE, grouped switches
 // (-vc) and "--" to end the options. Usage and errors go to standard error.
-class wxCmdLineParser
-{
+class wxCmdLineParser {
 public:
     wxCmdLineParser(int argc, char** argv);
 
@@ -64,8 +52,7 @@ public:
     std::string GetParam(size_t n = 0) const { return params.at(n); }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         wxCmdLineEntryDesc desc;
         bool found = false;
         std::string value;

@@ -8,8 +8,7 @@
 // A stdio file. Failures are logged at error level with the file's name:
 // "can't open file '%s'", "Read error on file '%s'", "Write error on file
 // '%s'", "can't close file '%s'"; writes to a file that is not open fail.
-class wxFFile
-{
+class wxFFile {
 public:
     wxFFile() = default;
     wxFFile(const std::string& fileName, const char* mode = "r") { Open(fileName, mode); }

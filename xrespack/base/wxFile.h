@@ -7,8 +7,7 @@
 // A new file, written through the one descriptor that made it. Creating never
 // goes through a symbolic link and never opens an entry that was there, so
 // nothing but the file made here is written.
-class wxFile
-{
+class wxFile {
 public:
     wxFile() = default;
     wxFile(const wxFile&) = delete;

@@ -7,8 +7,7 @@
 #include <string>
 
 // A binary input file; a file that cannot be opened is logged and !IsOk().
-class wxFileInputStream
-{
+class wxFileInputStream {
 public:
     explicit wxFileInputStream(const std::string& fileName);
 

@@ -16,8 +16,7 @@ void wxFileName::Assign(const std::string& fullPath)
     hasExt = fullName.find('.', 1) != std::string::npos;
 }
 
-void wxFileName::SplitPath(const std::string& fullPath, std::string* path, std::string* name,
-                           std::string* ext)
+void wxFileName::SplitPath(const std::string& fullPath, std::string* path, std::string* name, std::string* ext)
 {
     size_t slash = fullPath.rfind(wxFILE_SEP_PATH);
     std::string fullName;

@@ -4,8 +4,7 @@
 #include <string>
 
 // A file name split into directory, name and extension ("/" separates).
-class wxFileName
-{
+class wxFileName {
 public:
     wxFileName() = default;
     explicit wxFileName(const std::string& fullPath) { Assign(fullPath); }
@@ -29,8 +28,7 @@ public:
     // The directory part is empty for a path without a separator and "/" for
     // a file in the root; the extension follows the last "." of the file
     // name unless that dot starts it (".profile" has no extension).
-    static void SplitPath(const std::string& fullPath, std::string* path, std::string* name,
-                          std::string* ext);
+    static void SplitPath(const std::string& fullPath, std::string* path, std::string* name, std::string* ext);
 
 private:
     std::string dir;

@@ -3,7 +3,8 @@
 #include "base/wxFile.h"
 #include "base/wxFileInputStream.h"
 
-wxFileOutputStream::wxFileOutputStream(wxFile& file) : file(file)
+wxFileOutputStream::wxFileOutputStream(wxFile& file)
+    : file(file)
 {
 }
 

@@ -7,8 +7,7 @@ class wxFile;
 class wxFileInputStream;
 
 // Writes to a file made by wxFile::Create; failures are logged by the file.
-class wxFileOutputStream
-{
+class wxFileOutputStream {
 public:
     explicit wxFileOutputStream(wxFile& file);
 

@@ -13,8 +13,7 @@ namespace {
 
 // The matches of the last wxFindFirstFile, taken at once so that files the
 // caller creates meanwhile do not join the search.
-struct Search
-{
+struct Search {
     std::vector<std::string> matches;
     size_t nextMatch = 0;
 } search;

@@ -3,8 +3,7 @@
 
 #include <string>
 
-enum
-{
+enum {
     wxFILE = 1 // plain files only: no directories, no hidden files
 };
 

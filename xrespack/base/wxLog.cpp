@@ -10,7 +10,7 @@ namespace {
 std::string TimeStamp()
 {
     std::time_t now = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     char text[32] = "";
     if (localtime_r(&now, &local) != nullptr)
         std::strftime(text, sizeof text, "%H:%M:%S", &local);

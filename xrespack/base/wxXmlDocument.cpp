@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <strings.h>
 #include <expat.h>
 #include <iconv.h>
 #include <set>
 #include <sstream>
+#include <strings.h>
 #include <utility>
 #include <vector>
 
@@ -22,8 +22,7 @@ namespace {
 // per level.
 constexpr int maxNestingDepth = 2000;
 
-struct ParseState
-{
+struct ParseState {
     XML_Parser parser;
     std::unique_ptr<wxXmlNode> root;
     wxXmlNode* current = nullptr; // the open element
@@ -119,8 +118,8 @@ int ForeignEncoding(void* data, const XML_Char* name, XML_Encoding*)
     return XML_STATUS_ERROR;
 }
 
-void EntityDeclaration(void* data, const XML_Char* name, int isParameterEntity, const XML_Char*, int,
-                       const XML_Char*, const XML_Char* systemId, const XML_Char*, const XML_Char* notation)
+void EntityDeclaration(void* data, const XML_Char* name, int isParameterEntity, const XML_Char*, int, const XML_Char*,
+    const XML_Char* systemId, const XML_Char*, const XML_Char* notation)
 {
     if (!isParameterEntity && systemId != nullptr && notation == nullptr)
         static_cast<ParseState*>(data)->externalEntities.insert(name);
@@ -129,8 +128,8 @@ void EntityDeclaration(void* data, const XML_Char* name, int isParameterEntity, 
 // External entities are never read, so a document that uses one is refused
 // rather than loaded without its text. Expat names the entity only among
 // the open entities of the context, which form feeds separate.
-int ExternalEntityReference(XML_Parser parser, const XML_Char* context, const XML_Char*, const XML_Char*,
-                            const XML_Char*)
+int ExternalEntityReference(
+    XML_Parser parser, const XML_Char* context, const XML_Char*, const XML_Char*, const XML_Char*)
 {
     auto* state = static_cast<ParseState*>(XML_GetUserData(parser));
     std::string name;
@@ -258,16 +257,31 @@ void AppendEscaped(std::string* out, const std::string& text, bool attribute)
 {
     for (char c : text) {
         switch (c) {
-        case '&': *out += "&amp;"; break;
-        case '<': *out += "&lt;"; break;
-        case '>': *out += "&gt;"; break;
+        case '&':
+            *out += "&amp;";
+            break;
+        case '<':
+            *out += "&lt;";
+            break;
+        case '>':
+            *out += "&gt;";
+            break;
         // A raw CR would read back as LF, and in attributes tabs and line
         // ends would read back as blanks.
-        case '\r': *out += "&#13;"; break;
-        case '"': *out += attribute ? "&quot;" : "\""; break;
-        case '\t': *out += attribute ? "&#9;" : "\t"; break;
-        case '\n': *out += attribute ? "&#10;" : "\n"; break;
-        default: *out += c;
+        case '\r':
+            *out += "&#13;";
+            break;
+        case '"':
+            *out += attribute ? "&quot;" : "\"";
+            break;
+        case '\t':
+            *out += attribute ? "&#9;" : "\t";
+            break;
+        case '\n':
+            *out += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            *out += c;
         }
     }
 }
@@ -286,7 +300,7 @@ std::string Serialize(const wxXmlNode* root)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     // Each entry is a node and whether its start tag has been written.
-    std::vector<std::pair<const wxXmlNode*, bool>> pending{{root, false}};
+    std::vector<std::pair<const wxXmlNode*, bool>> pending { { root, false } };
     while (!pending.empty()) {
         auto [node, opened] = pending.back();
         pending.pop_back();
@@ -339,8 +353,8 @@ bool wxXmlDocument::Load(const std::string& fileName, const std::string& textEnc
     if (!ok && !state.foreignEncoding.empty())
         ok = ParseAsUtf8(data, &state);
     if (!ok) {
-        wxLogError("XML parsing error: '" + state.error + "' at line " + std::to_string(state.errorLine) +
-                   " in file '" + fileName + "'");
+        wxLogError("XML parsing error: '" + state.error + "' at line " + std::to_string(state.errorLine) + " in file '"
+            + fileName + "'");
         return false;
     }
     root = std::move(state.root);

@@ -16,8 +16,7 @@ class wxFile;
 // UTF-8 through iconv before parsing. External entities, the external DTD
 // subset and parameter entities are never read, so a document that refers to
 // any of them is refused (unless it is declared standalone, for the subset).
-class wxXmlDocument
-{
+class wxXmlDocument {
 public:
     wxXmlDocument() = default;
     wxXmlDocument(const wxXmlDocument&) = delete;

@@ -1,7 +1,9 @@
 #include "base/wxXmlNode.h"
 
 wxXmlNode::wxXmlNode(wxXmlNodeType nodeType, const std::string& nodeName, const std::string& nodeContent)
-    : type(nodeType), name(nodeName), content(nodeContent)
+    : type(nodeType)
+    , name(nodeName)
+    , content(nodeContent)
 {
 }
 
@@ -35,7 +37,7 @@ void wxXmlNode::AddChild(wxXmlNode* child)
 
 void wxXmlNode::AddProperty(const std::string& propName, const std::string& value)
 {
-    properties.push_back(wxXmlProperty{propName, value});
+    properties.push_back(wxXmlProperty { propName, value });
 }
 
 bool wxXmlNode::GetPropVal(const std::string& propName, std::string* value) const

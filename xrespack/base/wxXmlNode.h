@@ -4,15 +4,9 @@
 #include <string>
 #include <vector>
 
-enum wxXmlNodeType
-{
-    wxXML_ELEMENT_NODE = 1,
-    wxXML_TEXT_NODE = 3,
-    wxXML_CDATA_SECTION_NODE = 4
-};
+enum wxXmlNodeType { wxXML_ELEMENT_NODE = 1, wxXML_TEXT_NODE = 3, wxXML_CDATA_SECTION_NODE = 4 };
 
-struct wxXmlProperty
-{
+struct wxXmlProperty {
     std::string name;
     std::string value;
 };
@@ -20,8 +14,7 @@ struct wxXmlProperty
 // A node of an XML tree: an element with its attributes (in document order)
 // and children, or a text or CDATA node with its content. A node owns its
 // children.
-class wxXmlNode
-{
+class wxXmlNode {
 public:
     wxXmlNode(wxXmlNodeType type, const std::string& name, const std::string& content = std::string());
     wxXmlNode(const wxXmlNode&) = delete;

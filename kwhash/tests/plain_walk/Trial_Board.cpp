@@ -7,44 +7,34 @@
 #include "Trial_Board.h"
 #include "Gen_Perf.h"
 
-Trial_Board::Trial_Board ()
-  : head (nullptr),
-    last_placed (nullptr)
+Trial_Board::Trial_Board()
+    : head(nullptr)
+    , last_placed(nullptr)
 {
 }
 
-Trial_Board::~Trial_Board ()
+Trial_Board::~Trial_Board() { }
+
+int Trial_Board::open(List_Node* list, int, int)
 {
+    head = list;
+    return 0;
 }
 
-int
-Trial_Board::open (List_Node *list, int, int)
+void Trial_Board::lift(char, List_Node* curr)
 {
-  head = list;
-  return 0;
+    last_placed = curr;
 }
 
-void
-Trial_Board::lift (char, List_Node *curr)
+int Trial_Board::collisions(int, int allowance, Bool_Array& marks)
 {
-  last_placed = curr;
-}
-
-int
-Trial_Board::collisions (int, int allowance, Bool_Array &marks)
-{
-  int collisions = 0;
-  for (List_Node *ptr = head;; ptr = ptr->next)
-    {
-      if (marks.find (static_cast<unsigned long> (Gen_Perf::hash (ptr)))
-          && ++collisions >= allowance)
-        return collisions;
-      if (ptr == last_placed)
-        return collisions;
+    int collisions = 0;
+    for (List_Node* ptr = head;; ptr = ptr->next) {
+        if (marks.find(static_cast<unsigned long>(Gen_Perf::hash(ptr))) && ++collisions >= allowance)
+            return collisions;
+        if (ptr == last_placed)
+            return collisions;
     }
 }
 
-void
-Trial_Board::land (int)
-{
-}
+void Trial_Board::land(int) { }

@@ -1,16 +1,16 @@
 #include "ProcessRun.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -34,8 +34,7 @@ std::string ReadFileBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd,
-                         const std::string& stdoutPath)
+ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd, const std::string& stdoutPath)
 {
     const std::string outFile = stdoutPath.empty() ? TemporaryFile() : stdoutPath;
     const std::string errFile = TemporaryFile();
@@ -52,16 +51,14 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
 
     ProcessResult result;
     pid_t child = 0;
-    if (posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ) == 0)
-    {
+    if (posix_spawnp(&child, args[0], &actions, nullptr, args.data(), environ) == 0) {
         int status = 0;
         if (waitpid(child, &status, 0) == child && WIFEXITED(status))
             result.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
     result.err = ReadFileBytes(errFile);
-    if (stdoutPath.empty())
-    {
+    if (stdoutPath.empty()) {
         result.out = ReadFileBytes(outFile);
         std::remove(outFile.c_str());
     }
@@ -69,17 +66,16 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string
     return result;
 }
 
-ProcessResult RunXrespack(const std::vector<std::string>& args, const std::string& cwd,
-                          const std::string& stdoutPath)
+ProcessResult RunXrespack(const std::vector<std::string>& args, const std::string& cwd, const std::string& stdoutPath)
 {
-    std::vector<std::string> argv = {XRESPACK_PROGRAM};
+    std::vector<std::string> argv = { XRESPACK_PROGRAM };
     argv.insert(argv.end(), args.begin(), args.end());
     return RunProcess(argv, cwd, stdoutPath);
 }
 
 std::vector<std::string> ArchiveMembers(const std::string& archive)
 {
-    std::istringstream listing(RunProcess({"unzip", "-Z1", archive}, ".").out);
+    std::istringstream listing(RunProcess({ "unzip", "-Z1", archive }, ".").out);
     std::vector<std::string> members;
     for (std::string line; std::getline(listing, line);)
         members.push_back(line);
@@ -88,7 +84,7 @@ std::vector<std::string> ArchiveMembers(const std::string& archive)
 
 std::string ArchiveMember(const std::string& archive, const std::string& member)
 {
-    return RunProcess({"unzip", "-p", archive, member}, ".").out;
+    return RunProcess({ "unzip", "-p", archive, member }, ".").out;
 }
 
 std::vector<std::string> FilesBelow(const std::string& dir)

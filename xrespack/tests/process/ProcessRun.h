@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-struct ProcessResult
-{
+struct ProcessResult {
     int status = -1;
     std::string out;
     std::string err;
@@ -14,12 +13,12 @@ struct ProcessResult
 // Runs argv[0] (searched in PATH) with these arguments in directory cwd, no
 // shell involved, and collects its exit status and both output streams;
 // standard output goes to stdoutPath instead when one is given.
-ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& cwd,
-                         const std::string& stdoutPath = std::string());
+ProcessResult RunProcess(
+    const std::vector<std::string>& argv, const std::string& cwd, const std::string& stdoutPath = std::string());
 
 // Runs the xrespack under test.
-ProcessResult RunXrespack(const std::vector<std::string>& args, const std::string& cwd,
-                          const std::string& stdoutPath = std::string());
+ProcessResult RunXrespack(
+    const std::vector<std::string>& args, const std::string& cwd, const std::string& stdoutPath = std::string());
 
 // The member names of a zip archive, in archive order.
 std::vector<std::string> ArchiveMembers(const std::string& archive);

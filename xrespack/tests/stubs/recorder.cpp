@@ -63,8 +63,8 @@ wxFSFile* wxFileSystem::OpenFile(const char* location)
 {
     std::string path = location;
     const std::string scheme = "memory:";
-    bool found = handlerInstalled && path.compare(0, scheme.size(), scheme) == 0 &&
-                 MemoryFiles().count(path.substr(scheme.size())) != 0;
+    bool found = handlerInstalled && path.compare(0, scheme.size(), scheme) == 0
+        && MemoryFiles().count(path.substr(scheme.size())) != 0;
     Record("OpenFile", location, found ? " found" : " missing");
     return found ? new wxFSFile : nullptr;
 }

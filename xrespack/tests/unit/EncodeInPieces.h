@@ -9,8 +9,8 @@
 
 // The whole text that the encoder makes of one work file's bytes, handed
 // over in pieces that end at each of the ascending cuts and at the end.
-inline std::string EncodeInPieces(WorkFileEncoder& encoder, size_t index, const std::string& bytes,
-                                  const std::vector<size_t>& cuts = {})
+inline std::string EncodeInPieces(
+    WorkFileEncoder& encoder, size_t index, const std::string& bytes, const std::vector<size_t>& cuts = {})
 {
     std::string text = encoder.Begin(index, bytes.size());
     size_t start = 0;

@@ -10,11 +10,9 @@ namespace {
 int Check(const wxXmlNode* node)
 {
     int checked = 0;
-    for (; node != nullptr; node = node->GetNext())
-    {
+    for (; node != nullptr; node = node->GetNext()) {
         std::string expected;
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetPropVal("expect", &expected))
-        {
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetPropVal("expect", &expected)) {
             EXPECT_EQ(RefersToFile(node), expected == "file") << node->GetName() << " " << expected;
             ++checked;
         }
@@ -51,8 +49,7 @@ TEST(RefersToFile, ElementsThatHoldFileNames)
     EXPECT_EQ(Check(doc.GetRoot()), 16);
 }
 
-struct AbsoluteCase
-{
+struct AbsoluteCase {
     const char* reference;
     bool absolute;
 };
@@ -62,17 +59,17 @@ std::ostream& operator<<(std::ostream& out, const AbsoluteCase& c)
     return out << testing::PrintToString(std::string(c.reference));
 }
 
-class IsAbsoluteReferenceTest : public ::testing::TestWithParam<AbsoluteCase> {};
+class IsAbsoluteReferenceTest : public ::testing::TestWithParam<AbsoluteCase> { };
 
 TEST_P(IsAbsoluteReferenceTest, Classifies)
 {
     EXPECT_EQ(IsAbsoluteReference(GetParam().reference), GetParam().absolute) << GetParam().reference;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IsAbsoluteReferenceTest, ::testing::Values(
-    AbsoluteCase{"/img/a.png", true}, AbsoluteCase{"\\img\\a.png", true}, AbsoluteCase{"C:\\img\\a.png", true},
-    AbsoluteCase{"c:a.png", true}, AbsoluteCase{"img\\a.png", false}, AbsoluteCase{"img/a.png", false},
-    AbsoluteCase{" /a.png", false}, AbsoluteCase{"1:a.png", false}, AbsoluteCase{"", false},
-    AbsoluteCase{"C", false}));
+INSTANTIATE_TEST_SUITE_P(Table, IsAbsoluteReferenceTest,
+    ::testing::Values(AbsoluteCase { "/img/a.png", true }, AbsoluteCase { "\\img\\a.png", true },
+        AbsoluteCase { "C:\\img\\a.png", true }, AbsoluteCase { "c:a.png", true }, AbsoluteCase { "img\\a.png", false },
+        AbsoluteCase { "img/a.png", false }, AbsoluteCase { " /a.png", false }, AbsoluteCase { "1:a.png", false },
+        AbsoluteCase { "", false }, AbsoluteCase { "C", false }));
 
-}
+} // namespace

@@ -6,8 +6,7 @@
 
 // While it lives, no file of this process grows past the limit: writes
 // beyond it fail (with EFBIG) instead of ending the process by SIGXFSZ.
-class FileSizeLimit
-{
+class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {

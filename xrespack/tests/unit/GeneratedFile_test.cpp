@@ -20,10 +20,10 @@ TEST(GeneratedFile, TakesTheOutputsPlaceOnlyWhenClosed)
     file.Write(std::string(200000, 'x'));
     file.Write("end", 3);
     EXPECT_EQ(dir.Read("out.cpp"), "old");
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.cpp", "out.cpp$.tmp"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string> { "out.cpp", "out.cpp$.tmp" }));
     EXPECT_TRUE(file.Close());
     EXPECT_EQ(dir.Read("out.cpp"), "new " + std::string(200000, 'x') + "end");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.cpp"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string> { "out.cpp" });
 }
 
 TEST(GeneratedFile, AnOutputNotClosedLeavesNothing)
@@ -33,7 +33,7 @@ TEST(GeneratedFile, AnOutputNotClosedLeavesNothing)
         GeneratedFile file(dir / "out.py");
         file.Write("half");
     }
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{});
+    EXPECT_EQ(dir.Names(), std::vector<std::string> {});
 }
 
 TEST(GeneratedFile, TemporaryNameIsFreeOnDiskAndAmongTheNamesInUse)
@@ -42,7 +42,7 @@ TEST(GeneratedFile, TemporaryNameIsFreeOnDiskAndAmongTheNamesInUse)
     dir.Write("victim", "not ours");
     std::filesystem::create_symlink(dir / "victim", dir / "out.xrs$.zip");
     std::filesystem::create_directory(dir / "out.xrs$000-.zip");
-    GeneratedFile file(dir / "out.xrs", {"out.xrs$001-.zip"}, ".zip");
+    GeneratedFile file(dir / "out.xrs", { "out.xrs$001-.zip" }, ".zip");
     ASSERT_TRUE(file.IsOk());
     EXPECT_EQ(file.GetTemporaryPath(), dir / "out.xrs$002-.zip");
     file.Write("archive");
@@ -61,7 +61,7 @@ TEST(GeneratedFile, AnotherProgramMayCompleteTheTemporaryFile)
     std::filesystem::remove(file.GetTemporaryPath());
     dir.Write("res.xrs$.zip", "filled");
     EXPECT_TRUE(file.Commit());
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"res.xrs"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string> { "res.xrs" });
     EXPECT_EQ(dir.Read("res.xrs"), "filled");
 }
 
@@ -80,10 +80,10 @@ TEST(GeneratedFile, WriteThatFallsShortRemovesTheTemporaryFile)
             EXPECT_FALSE(file.Close());
         });
     }
-    EXPECT_NE(log.find("Error: Write error on file '" + dir / "out.cpp" + "' (error 27: File too large)"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("Error: Write error on file '" + dir / "out.cpp" + "' (error 27: File too large)"), std::string::npos)
         << log;
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.cpp"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string> { "out.cpp" });
     EXPECT_TRUE(dir.Read("out.cpp") == "old");
 }
 
@@ -95,7 +95,7 @@ TEST(GeneratedFile, OutputThatBecameSomethingElseIsNotReplaced)
     std::filesystem::create_directory(dir / "out.cpp");
     const std::string log = StderrOf([&] { EXPECT_FALSE(file.Close()); });
     EXPECT_NE(log.find("Error: Can't write '" + dir / "out.cpp" + "': it is a directory"), std::string::npos) << log;
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.cpp"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string> { "out.cpp" });
 }
 
 TEST(GeneratedFile, OutputInAMissingDirectoryIsNamedInTheError)

@@ -28,8 +28,7 @@ bool MakeSocket(const std::string& path)
     return bound;
 }
 
-struct KindCase
-{
+struct KindCase {
     const char* name; // made in the test's directory, as the entry to write
     const char* message;
 };
@@ -39,8 +38,7 @@ std::ostream& operator<<(std::ostream& out, const KindCase& c)
     return out << c.name;
 }
 
-class OutputKind : public testing::TestWithParam<KindCase>
-{
+class OutputKind : public testing::TestWithParam<KindCase> {
 protected:
     void SetUp() override
     {
@@ -73,15 +71,14 @@ TEST_P(OutputKind, OnlyAPlainFileOrNothingMayBeWritten)
     EXPECT_NE(log.find("Error: Can't write '" + path + "'" + message), std::string::npos) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, OutputKind,
-    testing::Values(KindCase{"dir", ": it is a directory"}, KindCase{"fifo", ": it is a FIFO"},
-                    KindCase{"sock", ": it is a socket"}, KindCase{"null", ": it is a character device"},
-                    KindCase{"to fifo", ": it leads to '{DIR}/fifo', a FIFO"},
-                    KindCase{"to link to fifo", ": it leads to '{DIR}/fifo', a FIFO"},
-                    KindCase{"to dir", ": it leads to '{DIR}', a directory"},
-                    KindCase{"loop a", " (error 40: Too many levels of symbolic links)"},
-                    KindCase{"", ": it is a directory"}));
+INSTANTIATE_TEST_SUITE_P(Entries, OutputKind,
+    testing::Values(KindCase { "dir", ": it is a directory" }, KindCase { "fifo", ": it is a FIFO" },
+        KindCase { "sock", ": it is a socket" }, KindCase { "null", ": it is a character device" },
+        KindCase { "to fifo", ": it leads to '{DIR}/fifo', a FIFO" },
+        KindCase { "to link to fifo", ": it leads to '{DIR}/fifo', a FIFO" },
+        KindCase { "to dir", ": it leads to '{DIR}', a directory" },
+        KindCase { "loop a", " (error 40: Too many levels of symbolic links)" },
+        KindCase { "", ": it is a directory" }));
 
 TEST(OutputGuard, PlainFilesMissingFilesAndLinksToThemAreAccepted)
 {
@@ -91,11 +88,11 @@ TEST(OutputGuard, PlainFilesMissingFilesAndLinksToThemAreAccepted)
     std::filesystem::create_symlink("new.cpp", dir / "dangling.cpp");
     OutputGuard guard;
     EXPECT_EQ(StderrOf([&] {
-                  EXPECT_TRUE(guard.Add("output file", dir / "old.h"));
-                  EXPECT_TRUE(guard.Add("C++ header", dir / "link.cpp"));
-                  EXPECT_TRUE(guard.Add("string list file", dir / "dangling.cpp"));
-              }),
-              "");
+        EXPECT_TRUE(guard.Add("output file", dir / "old.h"));
+        EXPECT_TRUE(guard.Add("C++ header", dir / "link.cpp"));
+        EXPECT_TRUE(guard.Add("string list file", dir / "dangling.cpp"));
+    }),
+        "");
     EXPECT_FALSE(guard.ClashFound());
 }
 
@@ -107,18 +104,17 @@ TEST(OutputGuard, OutputsAreComparedAsFilesNotAsNames)
     dir.Write("real/x.h", "source");
     ASSERT_EQ(link((dir / "real/x.h").c_str(), (dir / "hard.h").c_str()), 0);
 
-    struct Pair
-    {
+    struct Pair {
         std::string first, second;
     };
-    for (const Pair& pair : {Pair{dir / "real/x.h", dir / "alias/x.h"}, Pair{dir / "real/x.h", dir / "hard.h"},
-                             Pair{dir / "real/new.h", dir / "alias/./new.h"},
-                             Pair{dir / "real/new.h", dir / "alias/../real/new.h"}}) {
+    for (const Pair& pair : { Pair { dir / "real/x.h", dir / "alias/x.h" }, Pair { dir / "real/x.h", dir / "hard.h" },
+             Pair { dir / "real/new.h", dir / "alias/./new.h" },
+             Pair { dir / "real/new.h", dir / "alias/../real/new.h" } }) {
         OutputGuard guard;
         ASSERT_TRUE(guard.Add("output file", pair.first));
         const std::string log = StderrOf([&] { EXPECT_FALSE(guard.Add("C++ header", pair.second)) << pair.second; });
         EXPECT_NE(log.find("Error: The C++ header '" + pair.second + "' is the output file '" + pair.first + "'"),
-                  std::string::npos)
+            std::string::npos)
             << log;
         EXPECT_TRUE(guard.ClashFound());
     }
@@ -140,8 +136,8 @@ TEST(OutputGuard, AFileThatIsReadIsNoOutput)
     EXPECT_FALSE(guard.Clashes(dir / "missing", "the input file 'missing'"));
     EXPECT_FALSE(guard.ClashFound());
     const std::string log = StderrOf([&] { EXPECT_TRUE(guard.Clashes(dir / "a.xrc", "the input file 'a.xrc'")); });
-    EXPECT_NE(log.find("Error: The output file '" + dir / "link.xrc" + "' is the input file 'a.xrc'"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("Error: The output file '" + dir / "link.xrc" + "' is the input file 'a.xrc'"), std::string::npos)
         << log;
     EXPECT_TRUE(guard.ClashFound());
 }
@@ -158,11 +154,11 @@ TEST(OutputGuard, HeaderThatIsTheCppSourceEndsTheBuildBeforeAnythingIsMade)
     app.outputFile = wxGetCwd() + "/res.h";
     app.outputDir = wxGetCwd();
     app.functionName = "InitXmlResource";
-    app.inputFiles = {"./a.xrc"};
+    app.inputFiles = { "./a.xrc" };
     const std::string log = StderrOf([&] { app.BuildPackage(); });
     wxSetWorkingDirectory(oldCwd);
     EXPECT_EQ(app.exitCode, 1);
-    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"a.xrc", "res.h"}));
+    EXPECT_EQ(dir.Names(), (std::vector<std::string> { "a.xrc", "res.h" }));
     EXPECT_EQ(dir.Read("res.h"), "the C++ source");
     EXPECT_NE(log.find("Error: The C++ header 'res.h' is the output file '" + app.outputFile + "'"), std::string::npos)
         << log;

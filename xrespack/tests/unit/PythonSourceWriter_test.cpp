@@ -17,8 +17,7 @@ std::string Letters(int count)
     return letters;
 }
 
-struct StringCase
-{
+struct StringCase {
     std::string name;
     std::string bytes;
     std::string body;
@@ -29,9 +28,7 @@ std::ostream& operator<<(std::ostream& out, const StringCase& c)
     return out << c.name;
 }
 
-class PythonStringEncoderText : public testing::TestWithParam<StringCase>
-{
-};
+class PythonStringEncoderText : public testing::TestWithParam<StringCase> { };
 
 TEST_P(PythonStringEncoderText, IsExact)
 {
@@ -41,22 +38,19 @@ TEST_P(PythonStringEncoderText, IsExact)
 
 const std::string run200 = Letters(200);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PythonStringEncoderText,
-    testing::Values(
-        StringCase{"empty", "", ""},
-        StringCase{"short_lines", "<a>\n<b/>\n</a>\n", "<a>\n<b/>\n</a>\n"},
-        StringCase{"long_run_at_start", run200,
-                   run200.substr(0, 71) + "\\\n" + run200.substr(71, 71) + "\\\n" + run200.substr(142)},
-        StringCase{"long_run_after_line_feed", "\n" + run200,
-                   "\n" + run200.substr(0, 70) + "\\\n" + run200.substr(70, 71) + "\\\n" + run200.substr(141)},
-        StringCase{"escapes", "\r\n\xe4\\\"\"\"", "\\x0d\n\\xe4\\\\\\x22\\x22\\x22"},
-        StringCase{"ends_in_quote", "say \"", "say \\x22"},
-        StringCase{"controls_and_del", std::string("\x00\x09\x1f\x7f\x80\xff", 6), "\\x00\\x09\\x1f\x7f\\x80\\xff"},
+INSTANTIATE_TEST_SUITE_P(Cases, PythonStringEncoderText,
+    testing::Values(StringCase { "empty", "", "" },
+        StringCase { "short_lines", "<a>\n<b/>\n</a>\n", "<a>\n<b/>\n</a>\n" },
+        StringCase { "long_run_at_start", run200,
+            run200.substr(0, 71) + "\\\n" + run200.substr(71, 71) + "\\\n" + run200.substr(142) },
+        StringCase { "long_run_after_line_feed", "\n" + run200,
+            "\n" + run200.substr(0, 70) + "\\\n" + run200.substr(70, 71) + "\\\n" + run200.substr(141) },
+        StringCase { "escapes", "\r\n\xe4\\\"\"\"", "\\x0d\n\\xe4\\\\\\x22\\x22\\x22" },
+        StringCase { "ends_in_quote", "say \"", "say \\x22" },
+        StringCase { "controls_and_del", std::string("\x00\x09\x1f\x7f\x80\xff", 6), "\\x00\\x09\\x1f\x7f\\x80\\xff" },
         // An escape is appended whole when the counter stands at 70: 74 characters.
-        StringCase{"escape_at_seventy", Letters(70) + "\xe4" + "z",
-                   Letters(70) + "\\xe4\\\nz"},
-        StringCase{"backslash_at_seventy_one", Letters(71) + "\\", Letters(71) + "\\\n\\\\"}));
+        StringCase { "escape_at_seventy", Letters(70) + "\xe4" + "z", Letters(70) + "\\xe4\\\nz" },
+        StringCase { "backslash_at_seventy_one", Letters(71) + "\\", Letters(71) + "\\\n\\\\" }));
 
 TEST(PythonStringEncoder, IndexNamesTheString)
 {

@@ -8,21 +8,20 @@
 namespace {
 
 const wxCmdLineEntryDesc names[] = {
-    {wxCMD_LINE_SWITCH, "v", "verbose", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "e", "extra-cpp-code", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "c", "cpp-code", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "p", "python-code", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "g", "gettext", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, "n", "function", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, "o", "output", "", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
-     wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY},
-    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    { wxCMD_LINE_SWITCH, "v", "verbose", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "e", "extra-cpp-code", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "c", "cpp-code", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "p", "python-code", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "g", "gettext", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_OPTION, "n", "function", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_OPTION, "o", "output", "", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
+        wxCMD_LINE_PARAM_MULTIPLE | wxCMD_LINE_OPTION_MANDATORY },
+    { wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0 },
 };
 
 // Reads the arguments in a fresh current directory, which holds a.xrc.
-class ReadArgumentsTest : public ::testing::Test
-{
+class ReadArgumentsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -49,8 +48,7 @@ protected:
     XmlResApp app;
 };
 
-struct DefaultCase
-{
+struct DefaultCase {
     std::vector<std::string> switches;
     const char* outputName;
 };
@@ -63,7 +61,7 @@ std::ostream& operator<<(std::ostream& out, const DefaultCase& c)
     return out;
 }
 
-class DefaultOutputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<DefaultCase> {};
+class DefaultOutputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<DefaultCase> { };
 
 TEST_P(DefaultOutputTest, NamesTheOutputAfterTheMode)
 {
@@ -75,13 +73,14 @@ TEST_P(DefaultOutputTest, NamesTheOutputAfterTheMode)
     EXPECT_EQ(app.functionName, "InitXmlResource");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DefaultOutputTest, ::testing::Values(
-    DefaultCase{{}, "resource.xrs"}, DefaultCase{{"-e"}, "resource.xrs"}, DefaultCase{{"-c"}, "resource.cpp"},
-    DefaultCase{{"-p"}, "resource.py"}, DefaultCase{{"-p", "-c"}, "resource.cpp"}));
+INSTANTIATE_TEST_SUITE_P(Table, DefaultOutputTest,
+    ::testing::Values(DefaultCase { {}, "resource.xrs" }, DefaultCase { { "-e" }, "resource.xrs" },
+        DefaultCase { { "-c" }, "resource.cpp" }, DefaultCase { { "-p" }, "resource.py" },
+        DefaultCase { { "-p", "-c" }, "resource.cpp" }));
 
 TEST_F(ReadArgumentsTest, StringListGoesToStandardOutputByDefault)
 {
-    Read({"-c", "-p", "-g", "a.xrc"});
+    Read({ "-c", "-p", "-g", "a.xrc" });
     EXPECT_TRUE(app.catalogOutput);
     EXPECT_EQ(app.outputFile, "");
     EXPECT_EQ(app.outputDir, ".");
@@ -89,15 +88,15 @@ TEST_F(ReadArgumentsTest, StringListGoesToStandardOutputByDefault)
 
 TEST_F(ReadArgumentsTest, HeaderOnlyTogetherWithCpp)
 {
-    Read({"-e", "-p", "a.xrc"});
+    Read({ "-e", "-p", "a.xrc" });
     EXPECT_FALSE(app.headerOutput);
-    Read({"-e", "-c", "a.xrc"});
+    Read({ "-e", "-c", "a.xrc" });
     EXPECT_TRUE(app.headerOutput);
 }
 
 TEST_F(ReadArgumentsTest, RelativeOutputIsMadeAbsolute)
 {
-    Read({"-o", "out/../gen/res.xrs", "-n", "Load", "a.xrc"});
+    Read({ "-o", "out/../gen/res.xrs", "-n", "Load", "a.xrc" });
     EXPECT_EQ(app.outputFile, dir / "gen/res.xrs");
     EXPECT_EQ(app.outputDir, dir / "gen");
     EXPECT_EQ(app.functionName, "Load");
@@ -105,14 +104,14 @@ TEST_F(ReadArgumentsTest, RelativeOutputIsMadeAbsolute)
 
 TEST_F(ReadArgumentsTest, EmptyOutputValueStaysEmpty)
 {
-    Read({"-o", "", "a.xrc"});
+    Read({ "-o", "", "a.xrc" });
     EXPECT_EQ(app.outputFile, "");
     EXPECT_EQ(app.outputDir, ".");
 }
 
 TEST_F(ReadArgumentsTest, OutputInTheRootKeepsTheRootAsItsDirectory)
 {
-    Read({"-o", "/res.xrs", "a.xrc"});
+    Read({ "-o", "/res.xrs", "a.xrc" });
     EXPECT_EQ(app.outputFile, "/res.xrs");
     EXPECT_EQ(app.outputDir, "/");
     EXPECT_EQ(app.WorkFilePath("res.xrs$a.xrc"), "/res.xrs$a.xrc");
@@ -122,7 +121,7 @@ TEST_F(ReadArgumentsTest, InputsInPatternOrderWithoutDirectories)
 {
     dir.Write("b.xrc", "<resource/>");
     dir.Write("z.xrc", "<resource/>");
-    Read({"b.xrc", "x*.xrc", "a.xrc", "a.xrc", "?.xrc"});
+    Read({ "b.xrc", "x*.xrc", "a.xrc", "a.xrc", "?.xrc" });
     EXPECT_EQ(app.exitCode, 0);
     EXPECT_EQ(app.inputFiles[0], "./b.xrc");
     EXPECT_EQ(app.inputFiles[1], "./a.xrc");
@@ -130,8 +129,7 @@ TEST_F(ReadArgumentsTest, InputsInPatternOrderWithoutDirectories)
     EXPECT_EQ(app.inputFiles.size(), 6u);
 }
 
-struct NamedInputCase
-{
+struct NamedInputCase {
     const char* name;
     const char* message;
 };
@@ -141,7 +139,7 @@ std::ostream& operator<<(std::ostream& out, const NamedInputCase& c)
     return out << testing::PrintToString(std::string(c.name));
 }
 
-class NamedInputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<NamedInputCase> {};
+class NamedInputTest : public ReadArgumentsTest, public ::testing::WithParamInterface<NamedInputCase> { };
 
 TEST_P(NamedInputTest, NameWithoutWildcardsThatFindsNoFileIsAnError)
 {
@@ -149,29 +147,28 @@ TEST_P(NamedInputTest, NameWithoutWildcardsThatFindsNoFileIsAnError)
     ASSERT_EQ(mkdir((dir / "c.xrc").c_str(), 0755), 0);
     ASSERT_EQ(symlink("nowhere", (dir / "dangling.xrc").c_str()), 0);
     testing::internal::CaptureStderr();
-    Read({GetParam().name, "a.xrc"});
+    Read({ GetParam().name, "a.xrc" });
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(app.exitCode, 1);
-    EXPECT_EQ(app.inputFiles, std::vector<std::string>{"./a.xrc"}) << "the run goes on";
-    EXPECT_NE(log.find(std::string("Error: Input file '") + GetParam().name + "' " + GetParam().message),
-              std::string::npos)
+    EXPECT_EQ(app.inputFiles, std::vector<std::string> { "./a.xrc" }) << "the run goes on";
+    EXPECT_NE(
+        log.find(std::string("Error: Input file '") + GetParam().name + "' " + GetParam().message), std::string::npos)
         << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NamedInputTest, ::testing::Values(
-    NamedInputCase{"mian.xrc", "not found (error 2: No such file or directory)"},
-    NamedInputCase{"sub/a.xrc", "not found (error 2: No such file or directory)"},
-    NamedInputCase{"c.xrc", "is not a plain file"},
-    NamedInputCase{"dangling.xrc", "is not a plain file"},
-    NamedInputCase{".hidden.xrc", "is hidden, and hidden files are not read"}));
+INSTANTIATE_TEST_SUITE_P(Table, NamedInputTest,
+    ::testing::Values(NamedInputCase { "mian.xrc", "not found (error 2: No such file or directory)" },
+        NamedInputCase { "sub/a.xrc", "not found (error 2: No such file or directory)" },
+        NamedInputCase { "c.xrc", "is not a plain file" }, NamedInputCase { "dangling.xrc", "is not a plain file" },
+        NamedInputCase { ".hidden.xrc", "is hidden, and hidden files are not read" }));
 
 TEST_F(ReadArgumentsTest, PatternWithWildcardsThatMatchesNothingIsSilent)
 {
     testing::internal::CaptureStderr();
-    Read({"*.none", "nodir/*.xrc", "a.xrc"});
+    Read({ "*.none", "nodir/*.xrc", "a.xrc" });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(app.exitCode, 0);
-    EXPECT_EQ(app.inputFiles, std::vector<std::string>{"./a.xrc"});
+    EXPECT_EQ(app.inputFiles, std::vector<std::string> { "./a.xrc" });
 }
 
-}
+} // namespace

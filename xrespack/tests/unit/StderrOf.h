@@ -6,8 +6,7 @@
 #include <string>
 
 // Runs f with standard error captured and returns what was written there.
-template <class F>
-std::string StderrOf(F f)
+template <class F> std::string StderrOf(F f)
 {
     testing::internal::CaptureStderr();
     f();

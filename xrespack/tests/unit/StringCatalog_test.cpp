@@ -4,8 +4,7 @@
 
 namespace {
 
-struct EscapeCase
-{
+struct EscapeCase {
     const char* text;
     const char* escaped;
 };
@@ -15,33 +14,23 @@ std::ostream& operator<<(std::ostream& out, const EscapeCase& c)
     return out << testing::PrintToString(std::string(c.text));
 }
 
-class EscapeCatalogTextTest : public ::testing::TestWithParam<EscapeCase> {};
+class EscapeCatalogTextTest : public ::testing::TestWithParam<EscapeCase> { };
 
 TEST_P(EscapeCatalogTextTest, GivesCatalogForm)
 {
     EXPECT_EQ(EscapeCatalogText(GetParam().text), GetParam().escaped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EscapeCatalogTextTest, ::testing::Values(
-    EscapeCase{"", ""},
-    EscapeCase{"_File", "&File"},
-    EscapeCase{"Save__As", "Save_As"},
-    EscapeCase{"Exit_", "Exit&"},
-    EscapeCase{"a__", "a_"},
-    EscapeCase{"___", "_&"},
-    EscapeCase{"_\"x", "&\"x"},
-    EscapeCase{"__\"", "_\\\""},
-    EscapeCase{"say \"hi\"", "say \\\"hi\\\""},
-    EscapeCase{"a\tb\nc\rd", "a\\tb\\nc\\rd"},
-    EscapeCase{"C:\\dir", "C:\\\\dir"},
-    EscapeCase{"end\\", "end\\\\"},
-    EscapeCase{"line\\nnext\\t\\r", "line\\nnext\\t\\r"},
-    EscapeCase{"\\\\n", "\\\\\\n"},
-    EscapeCase{"_\\", "&\\"},
-    EscapeCase{"\xc3\xa4_\xc3\xb6", "\xc3\xa4&\xc3\xb6"}));
+INSTANTIATE_TEST_SUITE_P(Table, EscapeCatalogTextTest,
+    ::testing::Values(EscapeCase { "", "" }, EscapeCase { "_File", "&File" }, EscapeCase { "Save__As", "Save_As" },
+        EscapeCase { "Exit_", "Exit&" }, EscapeCase { "a__", "a_" }, EscapeCase { "___", "_&" },
+        EscapeCase { "_\"x", "&\"x" }, EscapeCase { "__\"", "_\\\"" }, EscapeCase { "say \"hi\"", "say \\\"hi\\\"" },
+        EscapeCase { "a\tb\nc\rd", "a\\tb\\nc\\rd" }, EscapeCase { "C:\\dir", "C:\\\\dir" },
+        EscapeCase { "end\\", "end\\\\" }, EscapeCase { "line\\nnext\\t\\r", "line\\nnext\\t\\r" },
+        EscapeCase { "\\\\n", "\\\\\\n" }, EscapeCase { "_\\", "&\\" },
+        EscapeCase { "\xc3\xa4_\xc3\xb6", "\xc3\xa4&\xc3\xb6" }));
 
-struct NumberCase
-{
+struct NumberCase {
     const char* text;
     bool isNumber;
 };
@@ -51,17 +40,17 @@ std::ostream& operator<<(std::ostream& out, const NumberCase& c)
     return out << testing::PrintToString(std::string(c.text));
 }
 
-class IsCatalogNumberTest : public ::testing::TestWithParam<NumberCase> {};
+class IsCatalogNumberTest : public ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(IsCatalogNumberTest, ClassifiesText)
 {
     EXPECT_EQ(IsCatalogNumber(GetParam().text), GetParam().isNumber) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IsCatalogNumberTest, ::testing::Values(
-    NumberCase{"10", true}, NumberCase{"-3", true}, NumberCase{"+0", true}, NumberCase{"-", true},
-    NumberCase{"+", true}, NumberCase{"", true}, NumberCase{"007", true},
-    NumberCase{"1.5", false}, NumberCase{" 1", false}, NumberCase{"1 ", false},
-    NumberCase{"+-1", false}, NumberCase{"word", false}, NumberCase{"1e3", false}));
+INSTANTIATE_TEST_SUITE_P(Table, IsCatalogNumberTest,
+    ::testing::Values(NumberCase { "10", true }, NumberCase { "-3", true }, NumberCase { "+0", true },
+        NumberCase { "-", true }, NumberCase { "+", true }, NumberCase { "", true }, NumberCase { "007", true },
+        NumberCase { "1.5", false }, NumberCase { " 1", false }, NumberCase { "1 ", false },
+        NumberCase { "+-1", false }, NumberCase { "word", false }, NumberCase { "1e3", false }));
 
-}
+} // namespace

@@ -12,8 +12,7 @@
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the test ends.
-class TempDir
-{
+class TempDir {
 public:
     TempDir()
     {

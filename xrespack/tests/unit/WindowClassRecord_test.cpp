@@ -28,7 +28,7 @@ TEST(CollectWidgets, NamedElementsAtEveryDepthInDocumentOrder)
                         "<object class=\"wxButton\" name=\"inner\"/></object></object>"
                         "</object>"
                         "<object class=\"wxTextCtrl\" name=\"last\"/></object>"),
-              (std::vector<std::string>{"wxPanel outer", "wxButton inner", "wxTextCtrl last"}));
+        (std::vector<std::string> { "wxPanel outer", "wxButton inner", "wxTextCtrl last" }));
 }
 
 TEST(CollectWidgets, ElementsThatDoNotQualifyAreSearchedBelow)
@@ -40,7 +40,7 @@ TEST(CollectWidgets, ElementsThatDoNotQualifyAreSearchedBelow)
                         "<object Class=\"E\" name=\"attributeCase\"/>"
                         "<sizer><object class=\"F\" name=\"\"/></sizer>"
                         "</object>"),
-              (std::vector<std::string>{"A a", "B b", "D d", "F "}));
+        (std::vector<std::string> { "A a", "B b", "D d", "F " }));
 }
 
 TEST(CollectWidgets, WindowWithoutNamedElementsGetsNoWidgets)
@@ -50,14 +50,14 @@ TEST(CollectWidgets, WindowWithoutNamedElementsGetsNoWidgets)
 
 TEST(WindowClassRecordArray, CopiesAreDeep)
 {
-    WindowClassRecord window{"Dlg", "wxDialog", {{"wxButton", "ok"}}};
+    WindowClassRecord window { "Dlg", "wxDialog", { { "wxButton", "ok" } } };
     WindowClassRecordArray windows;
     windows.push_back(window);
     window.widgets[0].widgetName = "changed";
     WindowClassRecordArray copy = windows;
-    copy[0].widgets.push_back({"wxButton", "cancel"});
+    copy[0].widgets.push_back({ "wxButton", "cancel" });
     EXPECT_EQ(windows[0].widgets.size(), 1u);
     EXPECT_EQ(windows[0].widgets[0].widgetName, "ok");
 }
 
-}
+} // namespace

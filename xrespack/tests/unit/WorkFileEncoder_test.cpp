@@ -33,8 +33,7 @@ std::string ByteRange(int first, int last)
     return bytes;
 }
 
-struct SplitCase
-{
+struct SplitCase {
     std::string name;
     std::function<std::unique_ptr<WorkFileEncoder>()> makeEncoder;
     std::string bytes;
@@ -45,8 +44,7 @@ std::ostream& operator<<(std::ostream& out, const SplitCase& c)
     return out << c.name;
 }
 
-class EncodedInPieces : public testing::TestWithParam<SplitCase>
-{
+class EncodedInPieces : public testing::TestWithParam<SplitCase> {
 protected:
     // One encoder for every file, as a writer uses it: each file's text
     // starts afresh.
@@ -58,7 +56,7 @@ protected:
 TEST_P(EncodedInPieces, EverySplitInTwoGivesTheSameText)
 {
     for (size_t cut = 0; cut <= bytes.size(); ++cut)
-        ASSERT_EQ(EncodeInPieces(*encoder, 7, bytes, {cut}), whole) << "split at " << cut;
+        ASSERT_EQ(EncodeInPieces(*encoder, 7, bytes, { cut }), whole) << "split at " << cut;
 }
 
 TEST_P(EncodedInPieces, EveryBlockSizeGivesTheSameText)
@@ -86,22 +84,23 @@ const std::string threeDigitValues = ByteRange(100, 255) + ByteRange(100, 255);
 const std::string mixedWidths = RandomBytes(300, ByteRange(0, 255), 1);
 const std::string escapesAndLineFeeds = RandomBytes(300, "abcdefgh\n\"\\\r\xe4\x7f", 2);
 
-INSTANTIATE_TEST_SUITE_P(
-    Encoders, EncodedInPieces,
-    testing::Values(SplitCase{"cpp_three_digit_values", MakeCpp, threeDigitValues},
-                    SplitCase{"cpp_mixed_widths", MakeCpp, mixedWidths},
-                    SplitCase{"cpp_one_digit_values", MakeCpp, std::string(300, '\x05')},
-                    SplitCase{"python_letters", MakePython, RandomBytes(300, "abcdefgh", 3)},
-                    SplitCase{"python_escapes_and_line_feeds", MakePython, escapesAndLineFeeds},
-                    SplitCase{"python_all_bytes", MakePython, mixedWidths}),
+INSTANTIATE_TEST_SUITE_P(Encoders, EncodedInPieces,
+    testing::Values(SplitCase { "cpp_three_digit_values", MakeCpp, threeDigitValues },
+        SplitCase { "cpp_mixed_widths", MakeCpp, mixedWidths },
+        SplitCase { "cpp_one_digit_values", MakeCpp, std::string(300, '\x05') },
+        SplitCase { "python_letters", MakePython, RandomBytes(300, "abcdefgh", 3) },
+        SplitCase { "python_escapes_and_line_feeds", MakePython, escapesAndLineFeeds },
+        SplitCase { "python_all_bytes", MakePython, mixedWidths }),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 // Hands the bytes on to the C++ encoder and changes the work file while its
 // first block is encoded, as another process might.
-class ChangingFileEncoder : public CppArrayEncoder
-{
+class ChangingFileEncoder : public CppArrayEncoder {
 public:
-    explicit ChangingFileEncoder(std::function<void()> change) : change(std::move(change)) {}
+    explicit ChangingFileEncoder(std::function<void()> change)
+        : change(std::move(change))
+    {
+    }
 
     std::string_view Encode(const char* bytes, size_t count) override
     {
@@ -116,8 +115,7 @@ private:
     std::function<void()> change;
 };
 
-class EncodedWorkFiles : public testing::Test
-{
+class EncodedWorkFiles : public testing::Test {
 protected:
     // Several blocks of reading, ending in a part block.
     const std::string bytes = RandomBytes(4 * 1024 * 1024 + 13, ByteRange(0, 255), 4);
@@ -130,7 +128,7 @@ protected:
     {
         GeneratedFile file(dir / "resource.cpp");
         testing::internal::CaptureStderr();
-        readInFull = app.WriteEncodedWorkFiles(file, {workFile}, encoder);
+        readInFull = app.WriteEncodedWorkFiles(file, { workFile }, encoder);
         log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(file.Close());
         return dir.Read("resource.cpp");
@@ -187,8 +185,8 @@ TEST_F(EncodedWorkFiles, WorkFileThatCannotBeReadEmbedsNothing)
 {
     const std::string path = dir / workFile;
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[] {}, "Error: can't open file '" + path + "'"},
-        {[&path] { std::filesystem::create_directory(path); }, "Error: File '" + path + "' is not a plain file"},
+        { [] {}, "Error: can't open file '" + path + "'" },
+        { [&path] { std::filesystem::create_directory(path); }, "Error: File '" + path + "' is not a plain file" },
     };
     for (const auto& [make, message] : cases) {
         make();

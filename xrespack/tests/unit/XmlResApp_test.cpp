@@ -12,8 +12,7 @@
 namespace {
 
 // An application whose output file lies in a fresh directory.
-class WorkFileTest : public ::testing::Test
-{
+class WorkFileTest : public ::testing::Test {
 protected:
     void SetUp() override { UseOutput("resource.xrs"); }
 
@@ -29,8 +28,7 @@ protected:
     {
         wxFile file;
         const std::string workFile = app.MakeInternalName(name, WorkFileSource::Of(sourcePath, false), &file);
-        if (file.IsOpened())
-        {
+        if (file.IsOpened()) {
             EXPECT_TRUE(file.Write(bytes.data(), bytes.size()));
             EXPECT_TRUE(file.Close());
         }
@@ -41,8 +39,7 @@ protected:
     XmlResApp app;
 };
 
-struct NameCase
-{
+struct NameCase {
     const char* output;
     const char* name;
     const char* workFile;
@@ -53,7 +50,7 @@ std::ostream& operator<<(std::ostream& out, const NameCase& c)
     return out << testing::PrintToString(std::string(c.name));
 }
 
-class MakeInternalNameTest : public WorkFileTest, public ::testing::WithParamInterface<NameCase> {};
+class MakeInternalNameTest : public WorkFileTest, public ::testing::WithParamInterface<NameCase> { };
 
 TEST_P(MakeInternalNameTest, JoinsOutputNameAndFlattenedPath)
 {
@@ -62,16 +59,16 @@ TEST_P(MakeInternalNameTest, JoinsOutputNameAndFlattenedPath)
     EXPECT_EQ(dir.Read(GetParam().workFile), "made");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MakeInternalNameTest, ::testing::Values(
-    NameCase{"resource.cpp", "dialogs\\main.xrc", "resource.cpp$dialogs_main.xrc"},
-    NameCase{"resource.cpp", "C:\\src\\menu.xrc", "resource.cpp$C__src_menu.xrc"},
-    NameCase{"resource.cpp", "icons/open.png", "resource.cpp$icons_open.png"},
-    NameCase{"resource.xrs", "./main.xrc", "resource.xrs$._main.xrc"},
-    NameCase{"resource.xrs", "a*b?c:d", "resource.xrs$a_b_c_d"},
-    NameCase{"resource.xrs", "my dir/100% $sure.xrc", "resource.xrs$my dir_100% $sure.xrc"},
-    NameCase{"resource.xrs", " spaced.png ", "resource.xrs$ spaced.png "},
-    NameCase{"res", "main.xrc", "res$main.xrc"},
-    NameCase{"res.dlg.cpp", "/abs/pic.png", "res.dlg.cpp$_abs_pic.png"}));
+INSTANTIATE_TEST_SUITE_P(Table, MakeInternalNameTest,
+    ::testing::Values(NameCase { "resource.cpp", "dialogs\\main.xrc", "resource.cpp$dialogs_main.xrc" },
+        NameCase { "resource.cpp", "C:\\src\\menu.xrc", "resource.cpp$C__src_menu.xrc" },
+        NameCase { "resource.cpp", "icons/open.png", "resource.cpp$icons_open.png" },
+        NameCase { "resource.xrs", "./main.xrc", "resource.xrs$._main.xrc" },
+        NameCase { "resource.xrs", "a*b?c:d", "resource.xrs$a_b_c_d" },
+        NameCase { "resource.xrs", "my dir/100% $sure.xrc", "resource.xrs$my dir_100% $sure.xrc" },
+        NameCase { "resource.xrs", " spaced.png ", "resource.xrs$ spaced.png " },
+        NameCase { "res", "main.xrc", "res$main.xrc" },
+        NameCase { "res.dlg.cpp", "/abs/pic.png", "res.dlg.cpp$_abs_pic.png" }));
 
 TEST_F(WorkFileTest, EveryEntryThatIsThereTakesItsName)
 {
@@ -91,8 +88,7 @@ TEST_F(WorkFileTest, EveryEntryThatIsThereTakesItsName)
 TEST_F(WorkFileTest, CounterGoesPast999)
 {
     dir.Write("resource.xrs$a.xrc", "");
-    for (int k = 0; k <= 999; ++k)
-    {
+    for (int k = 0; k <= 999; ++k) {
         char name[64];
         std::snprintf(name, sizeof name, "resource.xrs$%03d-a.xrc", k);
         dir.Write(name, "");
@@ -118,7 +114,7 @@ TEST_F(WorkFileTest, NameIsSharedOnlyByTheSameSourceFile)
 
     wxFile file;
     EXPECT_EQ(app.MakeInternalName("logo.png", WorkFileSource::Of(dir / "one/logo.png", true), &file),
-              "resource.xrs$001-logo.png")
+        "resource.xrs$001-logo.png")
         << "a rewritten document is not the copy of its file";
 }
 
@@ -131,14 +127,14 @@ TEST_F(WorkFileTest, ReferenceMetAgainIsNotWrittenThroughALinkPlantedMeanwhile)
     ASSERT_TRUE(doc.Load(dir / "a.xrc"));
     std::vector<std::string> workFiles;
     app.CopyReferencedFiles(doc.GetRoot(), workFiles, dir.path);
-    ASSERT_EQ(workFiles, std::vector<std::string>{"resource.xrs$pic.png"});
+    ASSERT_EQ(workFiles, std::vector<std::string> { "resource.xrs$pic.png" });
 
     ASSERT_TRUE(std::filesystem::remove(dir / "resource.xrs$pic.png"));
     ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "resource.xrs$pic.png").c_str()), 0);
     wxXmlDocument again;
     ASSERT_TRUE(again.Load(dir / "a.xrc"));
     app.CopyReferencedFiles(again.GetRoot(), workFiles, dir.path);
-    EXPECT_EQ(workFiles, std::vector<std::string>{"resource.xrs$pic.png"});
+    EXPECT_EQ(workFiles, std::vector<std::string> { "resource.xrs$pic.png" });
     EXPECT_EQ(dir.Read("victim"), "not ours");
     EXPECT_EQ(app.exitCode, 0);
 
@@ -154,9 +150,9 @@ TEST_F(WorkFileTest, RemoveWorkFilesDeletesOnlyWhatTheRunMade)
     const std::string c = Make("c.xrc", dir / "c.xrc");
     ASSERT_EQ(c, "resource.xrs$000-c.xrc");
 
-    app.RemoveWorkFiles({a, b, b, "resource.xrs$c.xrc", c, "resource.xrs$missing"});
+    app.RemoveWorkFiles({ a, b, b, "resource.xrs$c.xrc", c, "resource.xrs$missing" });
 
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"resource.xrs$c.xrc"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string> { "resource.xrs$c.xrc" });
     EXPECT_EQ(dir.Read("resource.xrs$c.xrc"), "not the run's");
 }
 
@@ -167,8 +163,8 @@ TEST_F(WorkFileTest, WorkFileThatCannotBeMadeIsAnError)
     EXPECT_EQ(Make("a.png", dir / "a.png"), "resource.xrs$a.png");
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(app.exitCode, 1);
-    EXPECT_NE(log.find("Error: can't open file '" + dir / "missing/resource.xrs$a.png" + "' (error 2: "),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("Error: can't open file '" + dir / "missing/resource.xrs$a.png" + "' (error 2: "), std::string::npos)
         << log;
 }
 
@@ -188,7 +184,7 @@ std::string DirectoryAfterZip(XmlResApp& app, const std::vector<std::string>& wo
 TEST_F(WorkFileTest, ZipRunsInTheOutputDirectoryAndComesBack)
 {
     dir.Write("resource.xrs$a.xrc", "<resource/>\n");
-    DirectoryAfterZip(app, {"resource.xrs$a.xrc"});
+    DirectoryAfterZip(app, { "resource.xrs$a.xrc" });
     EXPECT_EQ(app.exitCode, 0);
     EXPECT_TRUE(wxFileExists(dir / "resource.xrs"));
 }
@@ -205,7 +201,7 @@ TEST_F(WorkFileTest, ZipThatCannotStartSetsTheExitCode)
     dir.Write("resource.xrs$a.xrc", "<resource/>\n");
     const std::string path = std::getenv("PATH");
     setenv("PATH", (dir / "no-such-directory").c_str(), 1);
-    DirectoryAfterZip(app, {"resource.xrs$a.xrc"});
+    DirectoryAfterZip(app, { "resource.xrs$a.xrc" });
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(app.exitCode, 1);
 }
@@ -216,4 +212,4 @@ TEST(CollectStringsFromNode, NoNodeGivesNoText)
     EXPECT_TRUE(app.CollectStringsFromNode(nullptr).empty());
 }
 
-}
+} // namespace

@@ -10,14 +10,12 @@
 namespace {
 
 // Records what the frame did with the hooks.
-struct Calls
-{
+struct Calls {
     static std::vector<std::string> seen;
 };
 std::vector<std::string> Calls::seen;
 
-class RecordingApp : public wxAppConsole
-{
+class RecordingApp : public wxAppConsole {
 public:
     ~RecordingApp() override { Calls::seen.push_back("deleted"); }
     bool OnInit() override
@@ -40,8 +38,7 @@ wxAppConsole* CreateRecordingApp()
     return new RecordingApp;
 }
 
-class AppConsole : public testing::Test
-{
+class AppConsole : public testing::Test {
 protected:
     void SetUp() override { Calls::seen.clear(); }
     void TearDown() override { wxAppInitializer restore(previous); }
@@ -50,7 +47,7 @@ protected:
     {
         char program[] = "/opt/bin/xrespack.exe";
         char arg[] = "a.xrc";
-        char* argv[] = {program, arg, nullptr};
+        char* argv[] = { program, arg, nullptr };
         int argc = 2;
         return wxEntry(argc, argv);
     }
@@ -63,7 +60,7 @@ TEST_F(AppConsole, RunsHooksInOrderAndReturnsOnRun)
     wxAppInitializer install(CreateRecordingApp);
     RecordingApp::accept = true;
     EXPECT_EQ(Run(), 5);
-    EXPECT_EQ(Calls::seen, (std::vector<std::string>{"OnInit 2 a.xrc", "OnRun", "deleted"}));
+    EXPECT_EQ(Calls::seen, (std::vector<std::string> { "OnInit 2 a.xrc", "OnRun", "deleted" }));
 }
 
 TEST_F(AppConsole, RefusedInitIsMinusOne)
@@ -71,7 +68,7 @@ TEST_F(AppConsole, RefusedInitIsMinusOne)
     wxAppInitializer install(CreateRecordingApp);
     RecordingApp::accept = false;
     EXPECT_EQ(Run(), -1);
-    EXPECT_EQ(Calls::seen, (std::vector<std::string>{"OnInit 2 a.xrc", "deleted"}));
+    EXPECT_EQ(Calls::seen, (std::vector<std::string> { "OnInit 2 a.xrc", "deleted" }));
 }
 
 TEST_F(AppConsole, MissingFactoryOrProgramNameIsMinusOne)
@@ -82,16 +79,16 @@ TEST_F(AppConsole, MissingFactoryOrProgramNameIsMinusOne)
     }
     wxAppInitializer install(CreateRecordingApp);
     int argc = 0;
-    char* argv[] = {nullptr};
+    char* argv[] = { nullptr };
     EXPECT_EQ(wxEntry(argc, argv), -1);
-    EXPECT_EQ(Calls::seen, std::vector<std::string>{"deleted"});
+    EXPECT_EQ(Calls::seen, std::vector<std::string> { "deleted" });
 }
 
 TEST(AppConsoleDeathTest, MismatchedBuildIsFatal)
 {
     EXPECT_DEATH(wxAppConsole::CheckBuildOptions("1.0 (debug)", "your program"),
-                 "Mismatch between the program and library build versions detected.\nThe library used 2.5.1 "
-                 "\\(no debug,ANSI,wx containers,compatible with 2.4\\),\nand your program used 1.0 \\(debug\\).");
+        "Mismatch between the program and library build versions detected.\nThe library used 2.5.1 "
+        "\\(no debug,ANSI,wx containers,compatible with 2.4\\),\nand your program used 1.0 \\(debug\\).");
 }
 
 } // namespace

@@ -8,19 +8,18 @@
 namespace {
 
 const wxCmdLineEntryDesc table[] = {
-    {wxCMD_LINE_SWITCH, "h", "help", "show help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
-    {wxCMD_LINE_SWITCH, "v", "verbose", "be verbose", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, "c", "cpp-code", "output C++ source rather than .rsc file", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, "n", "function", "C++/Python function name (with -c or -p) [InitXmlResource]",
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, "o", "output", "output file [resource.xrs/cpp]", wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
-     wxCMD_LINE_OPTION_MANDATORY | wxCMD_LINE_PARAM_MULTIPLE},
-    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+    { wxCMD_LINE_SWITCH, "h", "help", "show help message", wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP },
+    { wxCMD_LINE_SWITCH, "v", "verbose", "be verbose", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_SWITCH, "c", "cpp-code", "output C++ source rather than .rsc file", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_OPTION, "n", "function", "C++/Python function name (with -c or -p) [InitXmlResource]",
+        wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_OPTION, "o", "output", "output file [resource.xrs/cpp]", wxCMD_LINE_VAL_STRING, 0 },
+    { wxCMD_LINE_PARAM, nullptr, nullptr, "input file(s)", wxCMD_LINE_VAL_STRING,
+        wxCMD_LINE_OPTION_MANDATORY | wxCMD_LINE_PARAM_MULTIPLE },
+    { wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0 },
 };
 
-struct ParseRun
-{
+struct ParseRun {
     int result;
     std::string errors;
     std::unique_ptr<wxCmdLineParser> parser;
@@ -52,8 +51,7 @@ std::vector<std::string> Params(const wxCmdLineParser& parser)
     return params;
 }
 
-struct AcceptedCase
-{
+struct AcceptedCase {
     std::vector<std::string> args;
     bool verbose;
     bool cpp;
@@ -67,9 +65,7 @@ std::ostream& operator<<(std::ostream& out, const AcceptedCase& c)
     return out << testing::PrintToString(c.args);
 }
 
-class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase>
-{
-};
+class AcceptedCommandLine : public testing::TestWithParam<AcceptedCase> { };
 
 TEST_P(AcceptedCommandLine, FillsSwitchesOptionsAndParameters)
 {
@@ -85,26 +81,24 @@ TEST_P(AcceptedCommandLine, FillsSwitchesOptionsAndParameters)
     EXPECT_EQ(Params(*run.parser), expected.params);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, AcceptedCommandLine,
-    testing::Values(AcceptedCase{{"a.xrc"}, false, false, false, "", {"a.xrc"}},
-                    AcceptedCase{{"-v", "a.xrc", "b.xrc"}, true, false, false, "", {"a.xrc", "b.xrc"}},
-                    AcceptedCase{{"--verbose", "--cpp-code", "a.xrc"}, true, true, false, "", {"a.xrc"}},
-                    AcceptedCase{{"-vc", "a.xrc"}, true, true, false, "", {"a.xrc"}},
-                    AcceptedCase{{"-o", "out file.cpp", "a.xrc"}, false, false, true, "out file.cpp", {"a.xrc"}},
-                    AcceptedCase{{"-oout.cpp", "a.xrc"}, false, false, true, "out.cpp", {"a.xrc"}},
-                    AcceptedCase{{"-o=out.cpp", "a.xrc"}, false, false, true, "out.cpp", {"a.xrc"}},
-                    AcceptedCase{{"--output=out.cpp", "a.xrc"}, false, false, true, "out.cpp", {"a.xrc"}},
-                    AcceptedCase{{"--output", "out.cpp", "a.xrc"}, false, false, true, "out.cpp", {"a.xrc"}},
-                    AcceptedCase{{"--output=", "a.xrc"}, false, false, true, "", {"a.xrc"}},
-                    AcceptedCase{{"-o", "", "a.xrc"}, false, false, true, "", {"a.xrc"}},
-                    AcceptedCase{{"-vo", "x.py", "a.xrc"}, true, false, true, "x.py", {"a.xrc"}},
-                    AcceptedCase{{"a.xrc", "-c", "b.xrc"}, false, true, false, "", {"a.xrc", "b.xrc"}},
-                    AcceptedCase{{"--", "-c", "-"}, false, false, false, "", {"-c", "-"}},
-                    AcceptedCase{{"-o", "-v", "a.xrc"}, false, false, true, "-v", {"a.xrc"}}));
+INSTANTIATE_TEST_SUITE_P(Forms, AcceptedCommandLine,
+    testing::Values(AcceptedCase { { "a.xrc" }, false, false, false, "", { "a.xrc" } },
+        AcceptedCase { { "-v", "a.xrc", "b.xrc" }, true, false, false, "", { "a.xrc", "b.xrc" } },
+        AcceptedCase { { "--verbose", "--cpp-code", "a.xrc" }, true, true, false, "", { "a.xrc" } },
+        AcceptedCase { { "-vc", "a.xrc" }, true, true, false, "", { "a.xrc" } },
+        AcceptedCase { { "-o", "out file.cpp", "a.xrc" }, false, false, true, "out file.cpp", { "a.xrc" } },
+        AcceptedCase { { "-oout.cpp", "a.xrc" }, false, false, true, "out.cpp", { "a.xrc" } },
+        AcceptedCase { { "-o=out.cpp", "a.xrc" }, false, false, true, "out.cpp", { "a.xrc" } },
+        AcceptedCase { { "--output=out.cpp", "a.xrc" }, false, false, true, "out.cpp", { "a.xrc" } },
+        AcceptedCase { { "--output", "out.cpp", "a.xrc" }, false, false, true, "out.cpp", { "a.xrc" } },
+        AcceptedCase { { "--output=", "a.xrc" }, false, false, true, "", { "a.xrc" } },
+        AcceptedCase { { "-o", "", "a.xrc" }, false, false, true, "", { "a.xrc" } },
+        AcceptedCase { { "-vo", "x.py", "a.xrc" }, true, false, true, "x.py", { "a.xrc" } },
+        AcceptedCase { { "a.xrc", "-c", "b.xrc" }, false, true, false, "", { "a.xrc", "b.xrc" } },
+        AcceptedCase { { "--", "-c", "-" }, false, false, false, "", { "-c", "-" } },
+        AcceptedCase { { "-o", "-v", "a.xrc" }, false, false, true, "-v", { "a.xrc" } }));
 
-struct RejectedCase
-{
+struct RejectedCase {
     std::vector<std::string> args;
     std::string message;
 };
@@ -114,9 +108,7 @@ std::ostream& operator<<(std::ostream& out, const RejectedCase& c)
     return out << testing::PrintToString(c.args);
 }
 
-class RejectedCommandLine : public testing::TestWithParam<RejectedCase>
-{
-};
+class RejectedCommandLine : public testing::TestWithParam<RejectedCase> { };
 
 TEST_P(RejectedCommandLine, ShowsUsageThenNamesTheFault)
 {
@@ -127,60 +119,59 @@ TEST_P(RejectedCommandLine, ShowsUsageThenNamesTheFault)
     EXPECT_EQ(tail, GetParam().message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RejectedCommandLine,
-    testing::Values(RejectedCase{{}, "The required parameter 'input file(s)' was not specified."},
-                    RejectedCase{{"-v"}, "The required parameter 'input file(s)' was not specified."},
-                    RejectedCase{{"-x", "a.xrc"}, "Unknown option 'x'"},
-                    RejectedCase{{"-vx", "a.xrc"}, "Unknown option 'x'"},
-                    RejectedCase{{"--frobnicate", "a.xrc"}, "Unknown long option 'frobnicate'"},
-                    RejectedCase{{"a.xrc", "-o"}, "Option 'o' requires a value."},
-                    RejectedCase{{"a.xrc", "--output"}, "Option 'output' requires a value."},
-                    RejectedCase{{"--verbose=yes", "a.xrc"}, "Unexpected value for the switch 'verbose'"}));
+INSTANTIATE_TEST_SUITE_P(Faults, RejectedCommandLine,
+    testing::Values(RejectedCase { {}, "The required parameter 'input file(s)' was not specified." },
+        RejectedCase { { "-v" }, "The required parameter 'input file(s)' was not specified." },
+        RejectedCase { { "-x", "a.xrc" }, "Unknown option 'x'" },
+        RejectedCase { { "-vx", "a.xrc" }, "Unknown option 'x'" },
+        RejectedCase { { "--frobnicate", "a.xrc" }, "Unknown long option 'frobnicate'" },
+        RejectedCase { { "a.xrc", "-o" }, "Option 'o' requires a value." },
+        RejectedCase { { "a.xrc", "--output" }, "Option 'output' requires a value." },
+        RejectedCase { { "--verbose=yes", "a.xrc" }, "Unexpected value for the switch 'verbose'" }));
 
 TEST(CmdLineParser, HelpStopsReadingAndShowsUsage)
 {
-    ParseRun run = Parse({"-h", "-x"});
+    ParseRun run = Parse({ "-h", "-x" });
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(run.errors, run.parser->GetUsageString());
-    EXPECT_EQ(Parse({"a.xrc", "--help"}).result, -1);
+    EXPECT_EQ(Parse({ "a.xrc", "--help" }).result, -1);
 }
 
 TEST(CmdLineParser, HelpShowsTheErrorsMetBeforeItAfterTheUsage)
 {
-    ParseRun run = Parse({"-z", "--frobnicate", "-h", "-y"});
+    ParseRun run = Parse({ "-z", "--frobnicate", "-h", "-y" });
     EXPECT_EQ(run.result, -1);
     EXPECT_EQ(run.errors, run.parser->GetUsageString() + "Unknown option 'z'\nUnknown long option 'frobnicate'\n");
-    EXPECT_EQ(Parse({"-z", "-h"}, false).errors, "Unknown option 'z'\n");
+    EXPECT_EQ(Parse({ "-z", "-h" }, false).errors, "Unknown option 'z'\n");
 }
 
 TEST(CmdLineParser, WithoutShowUsageOnlyErrorsAreWritten)
 {
-    EXPECT_EQ(Parse({"-x", "a.xrc"}, false).errors, "Unknown option 'x'\n");
-    EXPECT_EQ(Parse({"-h"}, false).errors, "");
+    EXPECT_EQ(Parse({ "-x", "a.xrc" }, false).errors, "Unknown option 'x'\n");
+    EXPECT_EQ(Parse({ "-h" }, false).errors, "");
 }
 
 TEST(CmdLineParser, UsageListsSynopsisThenOneLinePerEntry)
 {
-    ParseRun run = Parse({"a.xrc"});
+    ParseRun run = Parse({ "a.xrc" });
     EXPECT_EQ(run.parser->GetUsageString(),
-              "Usage: xrespack [-h] [-v] [-c] [-n <str>] [-o <str>] input file(s)...\n"
-              "  -h, --help          \tshow help message\n"
-              "  -v, --verbose       \tbe verbose\n"
-              "  -c, --cpp-code      \toutput C++ source rather than .rsc file\n"
-              "  -n, --function=<str>\tC++/Python function name (with -c or -p) [InitXmlResource]\n"
-              "  -o, --output=<str>  \toutput file [resource.xrs/cpp]\n");
+        "Usage: xrespack [-h] [-v] [-c] [-n <str>] [-o <str>] input file(s)...\n"
+        "  -h, --help          \tshow help message\n"
+        "  -v, --verbose       \tbe verbose\n"
+        "  -c, --cpp-code      \toutput C++ source rather than .rsc file\n"
+        "  -n, --function=<str>\tC++/Python function name (with -c or -p) [InitXmlResource]\n"
+        "  -o, --output=<str>  \toutput file [resource.xrs/cpp]\n");
 }
 
 TEST(CmdLineParser, ParsingAgainStartsAfresh)
 {
-    ParseRun run = Parse({"-vc", "a.xrc"});
+    ParseRun run = Parse({ "-vc", "a.xrc" });
     testing::internal::CaptureStderr();
     EXPECT_EQ(run.parser->Parse(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(run.parser->Found("v"));
     EXPECT_TRUE(run.parser->Found("c"));
-    EXPECT_EQ(Params(*run.parser), std::vector<std::string>{"a.xrc"});
+    EXPECT_EQ(Params(*run.parser), std::vector<std::string> { "a.xrc" });
 }
 
 } // namespace

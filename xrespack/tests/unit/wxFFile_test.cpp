@@ -1,11 +1,11 @@
 #include "base/wxFFile.h"
 
-#include "base/wxFileInputStream.h"
-#include "base/wxFile.h"
-#include "base/wxFileOutputStream.h"
 #include "FileSizeLimit.h"
 #include "StderrOf.h"
 #include "TempDir.h"
+#include "base/wxFile.h"
+#include "base/wxFileInputStream.h"
+#include "base/wxFileOutputStream.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,9 @@ TEST(FFile, OpenFailureIsLoggedWithTheName)
     TempDir dir;
     wxFFile file;
     std::string log = StderrOf([&] { EXPECT_FALSE(file.Open(dir / "no such dir/f", "rb")); });
-    EXPECT_TRUE(std::regex_match(log, std::regex("\\d\\d:\\d\\d:\\d\\d: Error: can't open file '" + dir.path +
-                                                  "/no such dir/f' \\(error 2: No such file or directory\\)\n")))
+    EXPECT_TRUE(std::regex_match(log,
+        std::regex("\\d\\d:\\d\\d:\\d\\d: Error: can't open file '" + dir.path
+            + "/no such dir/f' \\(error 2: No such file or directory\\)\n")))
         << log;
     EXPECT_FALSE(file.Write("x"));
     std::string data = "old";

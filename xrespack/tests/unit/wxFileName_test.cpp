@@ -1,7 +1,7 @@
 #include "base/wxFileName.h"
 
-#include "base/FileFunctions.h"
 #include "TempDir.h"
+#include "base/FileFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,7 @@
 
 namespace {
 
-struct SplitCase
-{
+struct SplitCase {
     std::string full, dir, name, ext;
 };
 
@@ -19,9 +18,7 @@ std::ostream& operator<<(std::ostream& out, const SplitCase& c)
     return out << testing::PrintToString(c.full);
 }
 
-class SplitPath : public testing::TestWithParam<SplitCase>
-{
-};
+class SplitPath : public testing::TestWithParam<SplitCase> { };
 
 TEST_P(SplitPath, GivesDirectoryNameAndExtension)
 {
@@ -33,17 +30,12 @@ TEST_P(SplitPath, GivesDirectoryNameAndExtension)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SplitPath,
-                         testing::Values(SplitCase{"main.xrc", "", "main", "xrc"},
-                                         SplitCase{"res/main.xrc", "res", "main", "xrc"},
-                                         SplitCase{"/abs/dir.d/file", "/abs/dir.d", "file", ""},
-                                         SplitCase{"/main.xrc", "/", "main", "xrc"},
-                                         SplitCase{"a/res.dlg.cpp", "a", "res.dlg", "cpp"},
-                                         SplitCase{"a/.hidden", "a", ".hidden", ""},
-                                         SplitCase{"a b/c%d.x y", "a b", "c%d", "x y"},
-                                         SplitCase{"dir/", "dir", "", ""}));
+    testing::Values(SplitCase { "main.xrc", "", "main", "xrc" }, SplitCase { "res/main.xrc", "res", "main", "xrc" },
+        SplitCase { "/abs/dir.d/file", "/abs/dir.d", "file", "" }, SplitCase { "/main.xrc", "/", "main", "xrc" },
+        SplitCase { "a/res.dlg.cpp", "a", "res.dlg", "cpp" }, SplitCase { "a/.hidden", "a", ".hidden", "" },
+        SplitCase { "a b/c%d.x y", "a b", "c%d", "x y" }, SplitCase { "dir/", "dir", "", "" }));
 
-class Normalize : public testing::Test
-{
+class Normalize : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -109,8 +101,8 @@ TEST_F(Normalize, UnknownCurrentDirectoryLeavesARelativePathAlone)
     wxFileName relative("out/res.cpp");
     testing::internal::CaptureStderr();
     EXPECT_FALSE(relative.Normalize());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Error: Failed to get the working directory"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("Error: Failed to get the working directory"), std::string::npos);
     EXPECT_EQ(relative.GetFullPath(), "out/res.cpp");
     wxFileName absolute("/a/../b.cpp");
     EXPECT_TRUE(absolute.Normalize());

@@ -16,7 +16,7 @@ TEST(File, CreateTakesOnlyAFreeNameAndNeverFollowsALink)
     std::filesystem::create_directory(dir / "sub");
     std::filesystem::create_symlink(dir / "victim", dir / "to victim");
     std::filesystem::create_symlink(dir / "elsewhere", dir / "to nowhere");
-    for (const char* name : {"file", "sub", "to victim", "to nowhere"}) {
+    for (const char* name : { "file", "sub", "to victim", "to nowhere" }) {
         wxFile file;
         EXPECT_FALSE(file.Create(dir / name)) << name;
         EXPECT_EQ(errno, EEXIST) << name;

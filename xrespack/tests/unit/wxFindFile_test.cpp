@@ -1,7 +1,7 @@
 #include "base/wxFindFile.h"
 
-#include "base/FileFunctions.h"
 #include "TempDir.h"
+#include "base/FileFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,11 @@ std::vector<std::string> FindAll(const std::string& pattern)
     return found;
 }
 
-class FindFile : public testing::Test
-{
+class FindFile : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"a.xrc", "b.xrc", "c.png", ".hidden.xrc", "with blank.xrc", "100%.xrc"})
+        for (const char* name : { "a.xrc", "b.xrc", "c.png", ".hidden.xrc", "with blank.xrc", "100%.xrc" })
             dir.Write(name, "x");
         std::filesystem::create_directory(dir / "sub.xrc");
         std::filesystem::create_directory(dir / "sub");
@@ -37,28 +36,29 @@ TEST_F(FindFile, MatchesPlainFilesOnlyWithDirectoryPrefix)
 {
     std::string d = dir.path;
     EXPECT_EQ(FindAll(d + "/*.xrc"),
-              (std::vector<std::string>{d + "/100%.xrc", d + "/a.xrc", d + "/b.xrc", d + "/with blank.xrc"}));
-    EXPECT_EQ(FindAll(d + "/?.xrc"), (std::vector<std::string>{d + "/a.xrc", d + "/b.xrc"}));
-    EXPECT_EQ(FindAll(d + "/*"), (std::vector<std::string>{d + "/100%.xrc", d + "/a.xrc", d + "/b.xrc",
-                                                           d + "/c.png", d + "/with blank.xrc"}));
-    EXPECT_EQ(FindAll(d + "/sub/*.xrc"), std::vector<std::string>{d + "/sub/d.xrc"});
+        (std::vector<std::string> { d + "/100%.xrc", d + "/a.xrc", d + "/b.xrc", d + "/with blank.xrc" }));
+    EXPECT_EQ(FindAll(d + "/?.xrc"), (std::vector<std::string> { d + "/a.xrc", d + "/b.xrc" }));
+    EXPECT_EQ(FindAll(d + "/*"),
+        (std::vector<std::string> {
+            d + "/100%.xrc", d + "/a.xrc", d + "/b.xrc", d + "/c.png", d + "/with blank.xrc" }));
+    EXPECT_EQ(FindAll(d + "/sub/*.xrc"), std::vector<std::string> { d + "/sub/d.xrc" });
 }
 
 TEST_F(FindFile, LiteralNameMatchesWhenTheFileExists)
 {
-    EXPECT_EQ(FindAll(dir / "with blank.xrc"), std::vector<std::string>{dir / "with blank.xrc"});
-    EXPECT_EQ(FindAll(dir / "missing.xrc"), std::vector<std::string>{});
-    EXPECT_EQ(FindAll(dir / "sub"), std::vector<std::string>{});
-    EXPECT_EQ(FindAll(dir / ".hidden.xrc"), std::vector<std::string>{});
-    EXPECT_EQ(FindAll(dir / "nodir/*.xrc"), std::vector<std::string>{});
+    EXPECT_EQ(FindAll(dir / "with blank.xrc"), std::vector<std::string> { dir / "with blank.xrc" });
+    EXPECT_EQ(FindAll(dir / "missing.xrc"), std::vector<std::string> {});
+    EXPECT_EQ(FindAll(dir / "sub"), std::vector<std::string> {});
+    EXPECT_EQ(FindAll(dir / ".hidden.xrc"), std::vector<std::string> {});
+    EXPECT_EQ(FindAll(dir / "nodir/*.xrc"), std::vector<std::string> {});
 }
 
 TEST_F(FindFile, PatternWithoutDirectoryGivesDotPrefix)
 {
     std::string old = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(dir.path));
-    EXPECT_EQ(FindAll("?.xrc"), (std::vector<std::string>{"./a.xrc", "./b.xrc"}));
-    EXPECT_EQ(FindAll("sub/*"), std::vector<std::string>{"sub/d.xrc"});
+    EXPECT_EQ(FindAll("?.xrc"), (std::vector<std::string> { "./a.xrc", "./b.xrc" }));
+    EXPECT_EQ(FindAll("sub/*"), std::vector<std::string> { "sub/d.xrc" });
     wxSetWorkingDirectory(old);
 }
 
@@ -74,8 +74,9 @@ TEST_F(FindFile, DirectoryThatCannotBeReadIsReported)
     EXPECT_EQ(wxFindFirstFile(dir / "c.png/*.xrc", wxFILE, &failed), "");
     EXPECT_TRUE(failed);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Error: Can not enumerate files in directory '" + dir / "c.png" + "' (error 20: Not a directory)"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find("Error: Can not enumerate files in directory '" + dir / "c.png" + "' (error 20: Not a directory)"),
+        std::string::npos)
         << log;
 }
 
@@ -86,8 +87,7 @@ TEST_F(FindFile, NewSearchForgetsTheOldOne)
     EXPECT_EQ(wxFindNextFile(), "");
 }
 
-struct WildCase
-{
+struct WildCase {
     std::string pattern, name;
     bool matches;
 };
@@ -97,9 +97,7 @@ std::ostream& operator<<(std::ostream& out, const WildCase& c)
     return out << testing::PrintToString(c.pattern + " ~ " + c.name);
 }
 
-class MatchWild : public testing::TestWithParam<WildCase>
-{
-};
+class MatchWild : public testing::TestWithParam<WildCase> { };
 
 TEST_P(MatchWild, StarAndQuestionMarkOnly)
 {
@@ -107,11 +105,10 @@ TEST_P(MatchWild, StarAndQuestionMarkOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatchWild,
-                         testing::Values(WildCase{"*", "", true}, WildCase{"*.xrc", "a.xrc", true},
-                                         WildCase{"*.xrc", "a.xrc.bak", false}, WildCase{"a*b*c", "aXbYbZc", true},
-                                         WildCase{"a*b*c", "aXbYbZ", false}, WildCase{"?", "", false},
-                                         WildCase{"??", "ab", true}, WildCase{"[ab].x", "a.x", false},
-                                         WildCase{"[ab].x", "[ab].x", true}, WildCase{"**a", "bba", true},
-                                         WildCase{"abc", "ABC", false}));
+    testing::Values(WildCase { "*", "", true }, WildCase { "*.xrc", "a.xrc", true },
+        WildCase { "*.xrc", "a.xrc.bak", false }, WildCase { "a*b*c", "aXbYbZc", true },
+        WildCase { "a*b*c", "aXbYbZ", false }, WildCase { "?", "", false }, WildCase { "??", "ab", true },
+        WildCase { "[ab].x", "a.x", false }, WildCase { "[ab].x", "[ab].x", true }, WildCase { "**a", "bba", true },
+        WildCase { "abc", "ABC", false }));
 
 } // namespace

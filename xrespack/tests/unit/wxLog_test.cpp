@@ -28,9 +28,10 @@ TEST(Log, SysErrorAddsTheSystemText)
         wxLogSysError("can't open file 'x'");
         wxLogSysError(EACCES, "y");
     });
-    EXPECT_TRUE(std::regex_match(out, std::regex("\\d\\d:\\d\\d:\\d\\d: Error: can't open file 'x' \\(error 2: No such "
-                                                 "file or directory\\)\n"
-                                                 "\\d\\d:\\d\\d:\\d\\d: Error: y \\(error 13: Permission denied\\)\n")))
+    EXPECT_TRUE(std::regex_match(out,
+        std::regex("\\d\\d:\\d\\d:\\d\\d: Error: can't open file 'x' \\(error 2: No such "
+                   "file or directory\\)\n"
+                   "\\d\\d:\\d\\d:\\d\\d: Error: y \\(error 13: Permission denied\\)\n")))
         << out;
 }
 

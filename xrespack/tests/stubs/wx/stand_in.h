@@ -8,43 +8,37 @@
 
 #define wxT(text) text
 
-class wxFSFile
-{
+class wxFSFile {
 public:
     virtual ~wxFSFile();
 };
 
-class wxFileSystemHandler
-{
+class wxFileSystemHandler {
 public:
     virtual ~wxFileSystemHandler();
 };
 
-class wxMemoryFSHandler : public wxFileSystemHandler
-{
+class wxMemoryFSHandler : public wxFileSystemHandler {
 public:
     static void AddFile(const char* name, const char* text);
     static void AddFile(const char* name, const void* data, size_t size);
     static void RemoveFile(const char* name);
 };
 
-class wxFileSystem
-{
+class wxFileSystem {
 public:
     wxFSFile* OpenFile(const char* location);
     static void AddHandler(wxFileSystemHandler* handler);
 };
 
-class wxWindow
-{
+class wxWindow {
 public:
     virtual ~wxWindow();
     // The control of that name, made on first use by the test's driver.
     wxWindow* FindWindow(const char* name);
 };
 
-class wxXmlResource
-{
+class wxXmlResource {
 public:
     static wxXmlResource* Get();
     bool Load(const char* fileMask);
