@@ -118,8 +118,8 @@ int end_of_options(int argc, char* argv[])
         if (arg[0] != '-')
             continue;
         for (const char* letter = arg + 1; *letter; ++letter) {
-            const char* spec = *letter == ':' ? nullptr : std::strchr(OPTION_STRING, *letter);
-            if (spec != nullptr && spec[1] == ':') {
+            const char* declared = *letter == ':' ? nullptr : std::strchr(OPTION_STRING, *letter);
+            if (declared != nullptr && declared[1] == ':') {
                 if (letter[1] == '\0')
                     ++i;
                 break;
