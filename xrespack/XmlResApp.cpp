@@ -235,8 +235,8 @@ std::vector<std::string> XmlResApp::PrepareInputs()
         if (!LoadInput(path, doc))
             continue;
 
-        std::string inputDir, name, ext;
-        wxFileName::SplitPath(path, &inputDir, &name, &ext);
+        std::string inputDir;
+        wxFileName::SplitPath(path, &inputDir, nullptr, nullptr);
         CopyReferencedFiles(doc.GetRoot(), workFiles, inputDir);
         if (outputGuard.ClashFound())
             break;
